@@ -1,0 +1,64 @@
+// The processing context: the text being read with its cursor, where the
+// output goes, the file names and the mode flags.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "driver/memory.h"
+
+namespace ryn {
+
+struct RunState;
+class Output;
+
+/// Lines are numbered in one space of this many slots: a text never holds
+/// more, and a rule expansion numbers its lines from the calling line on.
+inline constexpr std::int32_t kMaxLines = 65536;
+
+struct ryn_opt {
+  /// What lives for the whole run and is shared by every context.
+  RunState* run = nullptr;
+  /// The file being loaded or processed; shown in message prefixes.
+  std::optional<Str> fname;
+  /// The output file name (driver only).
+  std::optional<Str> oname;
+  /// Where the markup pass writes; owned by the driver, shared by children.
+  Output* fout = nullptr;
+
+  /// The lines held: line `first + k` is `text[k]`, without its line end.
+  /// Slots below `first` hold nothing (a rule expansion starts at its
+  /// calling line).
+  Vec<Str> text;
+  std::int32_t first = 0;
+  /// One more than the number of the last line held (0 without lines).
+  std::int32_t lines = 0;
+
+  /// Cursor: line being read and the index of the next byte on it.
+  std::int32_t cl = 0;
+  std::int32_t cc = 0;
+
+  bool html = true;
+  bool par = false;
+  bool verbose = false;
+
+  explicit ryn_opt(RunState* r) : run(r) {}
+
+  /// A context for a nested pass: the same run, names, output and flags,
+  /// and no lines of its own. Its cursor starts where this one stands.
+  ryn_opt child() const;
+
+  const Str& line(std::int32_t i) const { return text[static_cast<std::size_t>(i - first)]; }
+  Str& line(std::int32_t i) { return text[static_cast<std::size_t>(i - first)]; }
+
+  /// Drops every line; the cursor goes to line 0, column 0.
+  void clear_lines();
+  /// Appends one line after the last held one (the caller checks the limit).
+  void push_line(Str line) {
+    text.push_back(std::move(line));
+    ++lines;
+  }
+};
+
+}  // namespace ryn

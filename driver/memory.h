@@ -1,0 +1,59 @@
+// Checked memory: every block the program owns carries a guard word in front
+// of its data, and the owned string type allocates through it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace ryn {
+
+/// The guard word stored in the 32 bits in front of every checked block.
+inline constexpr std::uint32_t ryn_memcheck = 0x12345678u;
+
+/// Allocates `size` zero-filled bytes behind a guard word. Failure is the fatal
+/// error "Allocation error [%i bytes]" without a position.
+void* ryn_malloc(std::size_t size);
+/// Resizes a checked block, keeping its data; failure as for ryn_malloc.
+void* ryn_realloc(void* p, std::size_t size);
+/// Releases a checked block; asserts that it is one.
+void ryn_free(void* q);
+
+/// The standard-library allocator face of the checked allocator.
+template <class T>
+struct CheckedAllocator {
+  using value_type = T;
+  CheckedAllocator() noexcept = default;
+  template <class U>
+  CheckedAllocator(const CheckedAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    // A count whose byte size does not fit is reported like any failed
+    // allocation: with the byte count asked for, saturated.
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
+      return static_cast<T*>(ryn_malloc(std::numeric_limits<std::size_t>::max()));
+    return static_cast<T*>(ryn_malloc(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t) noexcept { ryn_free(p); }
+  std::size_t max_size() const noexcept {
+    return std::numeric_limits<std::size_t>::max() / sizeof(T);
+  }
+  template <class U>
+  bool operator==(const CheckedAllocator<U>&) const noexcept { return true; }
+};
+
+/// An owned byte string. NUL is an ordinary byte in it.
+using Str = std::basic_string<char, std::char_traits<char>, CheckedAllocator<char>>;
+
+template <class T>
+using Vec = std::vector<T, CheckedAllocator<T>>;
+
+}  // namespace ryn
+
+namespace ryn {
+/// Reports the allocation error for a string that would grow to `n` bytes
+/// when that is more than a string can hold.
+void ryn_check_length(std::size_t n);
+}  // namespace ryn

@@ -1,0 +1,51 @@
+// Checked blocks: the guard word, zero-filled data, resizing.
+#include "driver/memory.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace ryn {
+namespace {
+
+TEST(CheckedBlock, GuardWordInFrontOfZeroFilledData) {
+  auto* p = static_cast<unsigned char*>(ryn_malloc(16));
+  std::uint32_t guard;
+  std::memcpy(&guard, p - 4, 4);
+  EXPECT_EQ(guard, ryn_memcheck);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], 0) << i;
+  ryn_free(p);
+}
+
+TEST(CheckedBlock, ZeroSizeIsAValidBlock) {
+  void* p = ryn_malloc(0);
+  ASSERT_NE(p, nullptr);
+  ryn_free(p);
+}
+
+TEST(CheckedBlock, ReallocKeepsDataAndGuard) {
+  auto* p = static_cast<char*>(ryn_malloc(4));
+  std::memcpy(p, "abc", 4);
+  p = static_cast<char*>(ryn_realloc(p, 1 << 20));
+  EXPECT_STREQ(p, "abc");
+  std::uint32_t guard;
+  std::memcpy(&guard, p - 4, 4);
+  EXPECT_EQ(guard, ryn_memcheck);
+  ryn_free(p);
+}
+
+TEST(CheckedBlockDeath, ReleasingNullOrAForeignPointerAborts) {
+  EXPECT_DEATH(ryn_free(nullptr), "q != NULL, module ryn, function ryn_free");
+  alignas(16) static char foreign[32] = {};
+  EXPECT_DEATH(ryn_free(foreign + 16), "ryn_memcheck, module ryn, function ryn_free");
+}
+
+TEST(CheckedBlock, OwnedStringsHoldAnyByte) {
+  Str s("a\0b", 3);
+  s += s;
+  EXPECT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[4], '\0');
+}
+
+}  // namespace
+}  // namespace ryn

@@ -1,0 +1,44 @@
+// The state of one run, shared by every context of it.
+#pragma once
+
+#include <cstdint>
+
+#include "driver/memory.h"
+#include "rules/rule.h"
+
+namespace ryn {
+
+class Output;
+
+/// Nested passes (rule expansions and processed inclusions) go no deeper.
+inline constexpr std::int32_t kMaxNesting = 1000;
+
+struct RunState {
+  /// Text of the last token read (at most 65535 bytes).
+  Str token_text;
+  /// The open-tag stack; its last element is the innermost open tag.
+  Vec<Str> tag_stack;
+  /// The rules loaded, shared by every context.
+  RuleList rules;
+  /// Depth of nested passes now running.
+  std::int32_t nesting = 0;
+  /// The output of the document being processed, flushed before an abort.
+  Output* output = nullptr;
+
+  /// Writes what every open output has buffered; used just before an abort.
+  void flush_for_abort() noexcept;
+};
+
+/// Counts one nested pass for as long as it lives.
+class NestingLevel {
+ public:
+  explicit NestingLevel(RunState& run) : run_(run) { ++run_.nesting; }
+  ~NestingLevel() { --run_.nesting; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+
+ private:
+  RunState& run_;
+};
+
+}  // namespace ryn

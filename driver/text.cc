@@ -1,0 +1,112 @@
+// Files: opening and closing them, and loading one as a table of lines.
+#include "driver/text.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "driver/diag.h"
+#include "driver/run_state.h"
+#include "scanner/token.h"
+
+namespace ryn {
+
+FilePtr ryn_open(const ryn_opt* opt, const Str& name, const char* mode) {
+  // A NUL would cut the name short and open some other file.
+  bool usable = name.find('\0') == Str::npos;
+  if (usable && mode[0] == 'r') {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::string(name.data(), name.size()), ec)) usable = false;
+  }
+  std::FILE* f = usable ? std::fopen(name.c_str(), mode) : nullptr;
+  if (f == nullptr) ryn_error(opt, "Can't open file '%s'", name);
+  return FilePtr(f);
+}
+
+void ryn_close(const ryn_opt* opt, FilePtr& file) {
+  RYN_ASSERT(opt != nullptr ? opt->run : nullptr, file != NULL, "ryn");
+  if (std::fclose(file.release()) != 0) ryn_error(opt, "I/O error");
+}
+
+namespace {
+
+// A cursor column must stay a 32-bit index.
+constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
+
+void store_line(ryn_opt& opt, Str& piece) {
+  if (opt.lines == kMaxLines) {
+    opt.cl = kMaxLines;
+    opt.cc = 0;
+    ryn_error(&opt, "Too many lines: maximum is %i", kMaxLines);
+  }
+  std::size_t n = piece.size();
+  while (n > 0 && piece[n - 1] == '\r') --n;
+  piece.resize(n);
+  opt.push_line(std::move(piece));
+  piece = Str();
+}
+
+}  // namespace
+
+void ryn_text_load(ryn_opt& opt) {
+  RYN_ASSERT(opt.run, opt.fname.has_value(), "ryn");
+  FilePtr in = ryn_open(&opt, *opt.fname, "r");
+  opt.clear_lines();
+
+  Vec<char> buffer(64 * 1024);
+  Str piece;
+  bool open_piece = false;  // bytes read since the last line end
+  for (;;) {
+    std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.get());
+    if (got == 0) break;
+    const char* p = buffer.data();
+    const char* end = p + got;
+    while (p < end) {
+      const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const char* stop = nl != nullptr ? nl : end;
+      std::size_t n = static_cast<std::size_t>(stop - p);
+      if (piece.size() + n > kMaxLineBytes) ryn_error(nullptr, "Allocation error [%i bytes]", piece.size() + n);
+      piece.append(p, n);
+      open_piece = true;
+      if (nl == nullptr) break;
+      store_line(opt, piece);
+      open_piece = false;
+      p = nl + 1;
+    }
+  }
+  if (std::ferror(in.get())) {
+    opt.cl = opt.lines;
+    opt.cc = 0;
+    ryn_error(&opt, "I/O error");
+  }
+  if (open_piece) store_line(opt, piece);
+  ryn_close(&opt, in);
+
+  if (opt.par && opt.html) ryn_par_wrap(opt);
+  opt.cl = 0;
+  opt.cc = 0;
+}
+
+void ryn_text_unload(ryn_opt& opt) {
+  RYN_ASSERT(opt.run, opt.lines > 0, "ryn");
+  opt.clear_lines();
+}
+
+void ryn_par_wrap(ryn_opt& opt) {
+  const std::int32_t n = opt.lines;
+  for (std::int32_t i = 0; i < n - 1; ++i) {
+    if (!opt.line(i).empty()) continue;
+    opt.cl = i + 1;
+    opt.cc = 0;
+    if (token_get(opt) == '<') continue;
+    std::int32_t j = i + 2;
+    while (j < n && !opt.line(j).empty()) ++j;
+    if (j >= n) continue;
+    opt.line(i + 1).insert(0, "<p>");
+    opt.line(j - 1).append("</p>");
+    i = j - 1;  // the loop's ++i lands on j, the blank line that may open the next paragraph
+  }
+}
+
+}  // namespace ryn
