@@ -1,0 +1,189 @@
+Loading a source: line ends, NUL bytes, long lines, the line limit and
+paragraph mode.
+
+### CR and LF at line ends are stripped and every line ends in one newline
+--- file a.txt esc noeol
+a\r\nb\r\r\nc\n\rd\r
+--- args
+a.txt
+--- out a.txt.html
+a
+b
+c
+
+d
+--- stderr
+Warning. No rule file loaded
+
+### a CR inside a line is kept
+--- file a.txt esc
+a\rb
+--- args
+a.txt
+--- out a.txt.html esc
+a\rb
+--- stderr
+Warning. No rule file loaded
+
+### a NUL byte is an ordinary character and the rest of the line stays
+--- file a.txt esc
+a\0b <i>\0</i>
+--- args
+a.txt
+--- out a.txt.html esc
+a\0b <i>\0</i>
+--- stderr
+Warning. No rule file loaded
+
+### a single newline is one empty line
+--- file a.txt
+--- file b.txt noeol
+--- args
+a.txt
+b.txt
+--- out a.txt.html
+
+--- out b.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+
+### a line far longer than a token stays whole
+--- file a.txt noeol repeat=70000
+x
+--- file a.txt
+<b>y</b>
+--- args
+a.txt
+--- out a.txt.html noeol repeat=70000
+x
+--- out a.txt.html
+<b>y</b>
+--- stderr
+Warning. No rule file loaded
+
+### a file of exactly the maximum number of lines loads whole
+--- file a.txt repeat=65536
+x
+--- args
+a.txt
+--- out a.txt.html repeat=65536
+x
+--- stderr
+Warning. No rule file loaded
+
+### one line more than the maximum is an error at the first line too many
+--- file a.txt repeat=65536
+x
+--- file a.txt noeol
+y
+--- args
+a.txt
+--- missing a.txt.html
+--- stderr
+Warning. No rule file loaded
+a.txt:65537:1. Error! Too many lines: maximum is 65536
+--- status 1
+
+### paragraph mode wraps paragraphs between blank lines unless they begin with markup
+--- file a.txt
+Title
+
+Some
+text
+
+<b>M</b>
+
+last
+--- args
+-p
+a.txt
+--- out a.txt.html
+Title
+
+<p>Some
+text</p>
+
+<b>M</b>
+
+last
+--- stderr
+Warning. No rule file loaded
+
+### paragraph mode wraps a one-line paragraph on its line and may open at a closing blank
+--- file a.txt
+x
+
+one
+
+two
+
+end
+--- args
+-p
+a.txt
+--- out a.txt.html
+x
+
+<p>one</p>
+
+<p>two</p>
+
+end
+--- stderr
+Warning. No rule file loaded
+
+### two blank lines in a row: the second one takes the opening tag
+--- file a.txt
+x
+
+
+y
+
+--- args
+-p
+a.txt
+--- out a.txt.html
+x
+
+<p>
+y</p>
+
+--- stderr
+Warning. No rule file loaded
+
+### paragraph mode does nothing in text mode
+--- file a.txt
+x
+
+y
+
+--- args
+-p
+-t
+a.txt
+--- out a.txt.html
+x
+
+y
+
+--- stderr
+Warning. No rule file loaded
+
+### the look-ahead of paragraph mode gives the scanner's warnings
+--- file a.txt
+x
+
+"open
+
+--- args
+-p
+a.txt
+--- out a.txt.html
+x
+
+<p>"open</p>
+
+--- stderr
+Warning. No rule file loaded
+a.txt:5:1. Warning. EOF inside a string

@@ -1,0 +1,164 @@
+Start and end tags matched on the open-tag stack.
+
+### matched tags are copied unchanged
+--- file a.txt
+<html><body class="x"><b>x</b><i>y</I></i></body></html>
+--- args
+a.txt
+--- out a.txt.html
+<html><body class="x"><b>x</b><i>y</I></i></body></html>
+--- stderr
+Warning. No rule file loaded
+
+### void names need no end tag, in lower case only
+--- file a.txt
+<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
+--- args
+a.txt
+--- out a.txt.html
+<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
+--- stderr
+Warning. No rule file loaded
+
+### an end tag that does not close the innermost tag ends the run
+--- file a.txt
+<ul><li>a</ul>
+--- args
+a.txt
+--- out a.txt.html noeol
+<ul><li>a</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:14. Error! End tag </ul> does not match its begin tag <li>
+--- status 1
+
+### an end tag with a name and no open tag warns and ends the run
+--- file a.txt
+x</b>
+--- args
+a.txt
+--- out a.txt.html noeol
+x</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:5. Warning. '</b>' without matching '<b>'
+a.txt:1:5. Error! End tag </b> does not match its begin tag <>
+--- status 1
+
+### '</>' closes the innermost tag, or warns when none is open
+--- file a.txt
+<div><span>x</></>
+</>
+--- args
+a.txt
+--- out a.txt.html
+<div><span>x</span></div>
+</>
+--- stderr
+Warning. No rule file loaded
+a.txt:2:4. Warning. '</>>' without matching '<>>'
+
+### an end tag takes no attributes
+--- file a.txt
+<div></div class>
+--- args
+a.txt
+--- out a.txt.html noeol
+<div></
+--- stderr
+Warning. No rule file loaded
+a.txt:1:17. Error! '>' expected instead of 'class'
+--- status 1
+
+### an end tag must name its tag
+--- file a.txt
+<div></"x">
+--- args
+a.txt
+--- out a.txt.html noeol
+<div></
+--- stderr
+Warning. No rule file loaded
+a.txt:1:11. Error! '>' expected instead of 'x'
+--- status 1
+
+### an end tag cut by the end of the text
+--- file a.txt
+<div></div
+--- args
+a.txt
+--- out a.txt.html noeol
+<div></
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Error! '>' expected instead of 'div'
+--- status 1
+
+### a string cut by the end of the text inside an end tag
+--- file a.txt
+<div></"abc
+--- args
+a.txt
+--- out a.txt.html noeol
+<div></
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Warning. EOF inside a string
+a.txt:2:1. Error! '>' expected instead of 'abc
+'
+--- status 1
+
+### tags left open carry over to the next document of the run
+--- file a.txt
+<p>open
+--- file b.txt
+</p>closed
+--- file c.txt
+<p>again
+--- file d.txt
+</div>
+--- args
+a.txt
+b.txt
+c.txt
+d.txt
+--- out a.txt.html
+<p>open
+--- out b.txt.html
+</p>closed
+--- out d.txt.html noeol
+</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:1. Warning. No rule file loaded
+c.txt:1:1. Warning. No rule file loaded
+d.txt:1:6. Error! End tag </div> does not match its begin tag <p>
+--- status 1
+
+### blanks and line ends may stand inside an end tag
+--- file a.txt
+<b>x</
+ b
+>
+--- args
+a.txt
+--- out a.txt.html
+<b>x</b>
+--- stderr
+Warning. No rule file loaded
+
+### end tags are matched across an -i string and later documents
+--- file a.txt
+</em>
+--- args
+-i
+<em>x
+s.html
+a.txt
+--- out s.html
+<em>x
+--- out a.txt.html
+</em>
+--- stderr
+Warning. No rule file loaded
