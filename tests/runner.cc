@@ -1,0 +1,777 @@
+// Black-box case runner: reads one case file, and for each case writes its input files
+// into a fresh scratch directory, runs ryn there and compares what the run left behind.
+//
+// Usage: ryn_cases <ryn-binary> <case-file> [substring-filter]
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A case still running after this long is killed.
+constexpr int case_timeout_seconds = 60;
+/// Largest content one section may compose (after repeat=N).
+constexpr std::uint64_t content_limit = std::uint64_t{256} << 20;
+/// Largest file a case's run may write; past it the run gets SIGXFSZ.
+constexpr rlim_t output_file_limit = rlim_t{1} << 30;
+/// Contents up to this size are shown whole in a mismatch report.
+constexpr std::size_t show_whole_limit = 2048;
+/// Bytes shown on each side of the first difference in bigger contents.
+constexpr std::size_t context_bytes = 160;
+
+// ---------------------------------------------------------------------------
+// Output
+
+void say(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::string hex_byte(unsigned char c) {
+  static const char digits[] = "0123456789abcdef";
+  std::string s = "\\x";
+  s += digits[c >> 4];
+  s += digits[c & 15];
+  return s;
+}
+
+/// One byte as it appears in a report: printable ASCII as itself, a backslash doubled,
+/// everything else (line feeds aside, which break lines) as \xHH.
+void append_shown(std::string& to, unsigned char c) {
+  if (c == '\\')
+    to += "\\\\";
+  else if (c >= 0x20 && c < 0x7f)
+    to += static_cast<char>(c);
+  else
+    to += hex_byte(c);
+}
+
+/// Shows bytes [from, to) of `s` line by line under `indent`, marking a window that
+/// starts or stops inside the content with "...".
+std::string show_lines(const std::string& s, std::size_t from, std::size_t to, const std::string& indent) {
+  std::string r;
+  if (from > 0) r += indent + "...\n";
+  std::size_t i = from;
+  while (i < to) {
+    r += indent + "|";
+    while (i < to && s[i] != '\n') append_shown(r, static_cast<unsigned char>(s[i++]));
+    r += '\n';
+    if (i < to) ++i;  // the line feed itself
+    else if (to == s.size()) r += indent + "\\ no newline at end\n";
+  }
+  if (to < s.size()) r += indent + "...\n";
+  return r;
+}
+
+std::size_t first_difference(const std::string& a, const std::string& b) {
+  std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+/// Describes how `actual` differs from `expected` for the thing called `what`.
+std::string describe_mismatch(const std::string& what, const std::string& expected, const std::string& actual) {
+  if (expected.empty()) {
+    std::size_t to = actual.size() <= show_whole_limit ? actual.size() : 2 * context_bytes;
+    return "  " + what + ": expected nothing, got " + std::to_string(actual.size()) + " bytes:\n" +
+           show_lines(actual, 0, to, "      ");
+  }
+  std::size_t off = first_difference(expected, actual);
+  std::size_t line = 1, line_start = 0;
+  for (std::size_t i = 0; i < off; ++i)
+    if (expected[i] == '\n') ++line, line_start = i + 1;
+  std::string r = "  " + what + ": differs at byte " + std::to_string(off) + " (line " + std::to_string(line) +
+                  ", column " + std::to_string(off - line_start + 1) + ")\n";
+  bool whole = expected.size() <= show_whole_limit && actual.size() <= show_whole_limit;
+  std::size_t from = 0;
+  if (!whole) {
+    from = off > context_bytes ? off - context_bytes : 0;
+    // Start the window on the first line that begins inside it; both contents agree
+    // up to the difference, so the expected one tells where lines begin.
+    if (from > 0) {
+      std::size_t nl = expected.find('\n', from - 1);
+      if (nl != std::string::npos && nl < off) from = nl + 1;
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    const std::string& s = side == 0 ? expected : actual;
+    std::size_t to = whole ? s.size() : (off + context_bytes < s.size() ? off + context_bytes : s.size());
+    std::size_t start = from < s.size() ? from : s.size();
+    r += std::string("    ") + (side == 0 ? "expected" : "actual") + " (" + std::to_string(s.size()) + " bytes";
+    if (!whole) r += ", bytes " + std::to_string(start) + ".." + std::to_string(to);
+    r += "):\n";
+    if (s.empty())
+      r += "      (empty)\n";
+    else
+      r += show_lines(s, start, to, "      ");
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+std::string errno_text() { return std::strerror(errno); }
+
+/// Reads a whole regular file; on failure returns nothing and sets `error`.
+std::optional<std::string> read_file(const std::string& path, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno_text();
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno_text();
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+bool append_file(const fs::path& path, const std::string& data, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) {
+    error = errno_text();
+    return false;
+  }
+  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  if (!ok) error = errno_text();
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    error = errno_text();
+  }
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Case files
+
+/// A section body as written, with the flags that turn it into content.
+struct Body {
+  std::vector<std::string> lines;  // without their line feeds
+  int first_line = 0;              // case-file line of lines[0]
+  bool esc = false;
+  bool noeol = false;
+  std::uint64_t repeat = 1;
+};
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// Appends `line` to `out` with its escapes processed; on a bad escape returns false
+/// and describes it in `error`.
+bool unescape(std::string_view line, std::string& out, std::string& error) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (i + 1 >= line.size()) {
+      error = "backslash at the end of a line";
+      return false;
+    }
+    char e = line[++i];
+    switch (e) {
+      case '\\': out += '\\'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      case 'n': out += '\n'; break;
+      case '0': out += '\0'; break;
+      case 'x': {
+        int hi = i + 1 < line.size() ? hex_value(line[i + 1]) : -1;
+        int lo = i + 2 < line.size() ? hex_value(line[i + 2]) : -1;
+        if (hi < 0 || lo < 0) {
+          error = "\\x needs two hex digits";
+          return false;
+        }
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+        break;
+      }
+      default: {
+        error = "unknown escape \\";
+        append_shown(error, static_cast<unsigned char>(e));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// The body with escapes, noeol and repeat applied; escapes were checked when the
+/// case file was read, so this cannot fail.
+std::string compose(const Body& b) {
+  std::string unit, ignored;
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    if (b.esc)
+      unescape(b.lines[i], unit, ignored);
+    else
+      unit += b.lines[i];
+    if (!b.noeol || i + 1 < b.lines.size()) unit += '\n';
+  }
+  if (b.repeat == 1) return unit;
+  std::size_t total = unit.size() * static_cast<std::size_t>(b.repeat);
+  if (total == 0) return std::string();
+  // Double the content in place: a few million copies cost a couple of dozen appends.
+  std::string r;
+  r.reserve(total);
+  r = unit;
+  while (r.size() * 2 <= total) r.append(r.data(), r.size());
+  r.append(r.data(), total - r.size());
+  return r;
+}
+
+enum class Kind { file, dir, out, missing };
+
+/// A section that names a path in the scratch directory.
+struct PathSection {
+  Kind kind;
+  std::string name;
+  Body body;
+  int line;
+};
+
+struct Case {
+  std::string name;
+  int line = 0;
+  bool broken = false;              // the case file has an error in this case
+  std::vector<PathSection> setup;   // file and dir sections, in order
+  std::vector<PathSection> checks;  // out and missing sections, in order
+  bool has_args = false;
+  std::vector<std::string> args;
+  bool has_stderr = false;
+  Body err;
+  bool has_status = false;
+  int status = 0;
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::vector<std::string> split_words(std::string_view s) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && is_blank(s[i])) ++i;
+    std::size_t start = i;
+    while (i < s.size() && !is_blank(s[i])) ++i;
+    if (i > start) words.emplace_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+bool is_case_header(std::string_view line) { return line == "###" || line.substr(0, 4) == "### "; }
+bool is_section_header(std::string_view line) { return line == "---" || line.substr(0, 4) == "--- "; }
+
+/// Parses a decimal number no larger than `max`.
+bool parse_number(std::string_view s, std::uint64_t max, std::uint64_t& value) {
+  if (s.empty() || s.size() > 19) return false;
+  value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value <= max;
+}
+
+class CaseFileReader {
+ public:
+  CaseFileReader(std::string path, std::vector<Case>& cases) : path_(std::move(path)), cases_(cases) {}
+
+  /// Reads the case file text into cases; returns the number of errors reported.
+  int read(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      std::size_t nl = rest.find('\n');
+      if (nl == std::string_view::npos) {
+        lines.push_back(rest);
+        break;
+      }
+      lines.push_back(rest.substr(0, nl));
+      rest.remove_prefix(nl + 1);
+    }
+    std::size_t i = 0;
+    while (i < lines.size()) {
+      std::string_view line = lines[i];
+      int number = static_cast<int>(i) + 1;
+      ++i;
+      if (is_case_header(line)) {
+        Case c;
+        c.line = number;
+        std::string_view name = line.size() > 4 ? line.substr(4) : std::string_view();
+        while (!name.empty() && is_blank(name.front())) name.remove_prefix(1);
+        while (!name.empty() && is_blank(name.back())) name.remove_suffix(1);
+        c.name = std::string(name);
+        cases_.push_back(std::move(c));
+        if (name.empty()) error(number, "a case needs a name");
+        continue;
+      }
+      if (!is_section_header(line) || cases_.empty()) continue;  // commentary
+      Body body;
+      body.first_line = number + 1;
+      while (i < lines.size() && !is_case_header(lines[i]) && !is_section_header(lines[i]))
+        body.lines.emplace_back(lines[i++]);
+      section(number, split_words(line.substr(3)), std::move(body));
+    }
+    return errors_;
+  }
+
+ private:
+  void error(int line, const std::string& message) {
+    say(path_ + ":" + std::to_string(line) + ": " + message + "\n");
+    ++errors_;
+    if (!cases_.empty()) cases_.back().broken = true;
+  }
+
+  bool check_path(int line, const std::string& name) {
+    fs::path p(name);
+    if (p.is_absolute()) {
+      error(line, "path '" + name + "' must be relative to the scratch directory");
+      return false;
+    }
+    for (const fs::path& part : p)
+      if (part == "..") {
+        error(line, "path '" + name + "' must stay inside the scratch directory");
+        return false;
+      }
+    return true;
+  }
+
+  bool check_empty_body(int line, const std::string& kind, const Body& body) {
+    if (body.lines.empty()) return true;
+    error(body.first_line, "a " + kind + " section has no body (section at line " + std::to_string(line) + ")");
+    return false;
+  }
+
+  /// Reads the body flags noeol, esc and repeat=N, and checks the escapes.
+  bool body_flags(int line, const std::vector<std::string>& flags, Body& body) {
+    bool seen_repeat = false, ok = true;
+    for (const std::string& f : flags) {
+      if (f == "noeol" && !body.noeol) {
+        body.noeol = true;
+      } else if (f == "esc" && !body.esc) {
+        body.esc = true;
+      } else if (f.rfind("repeat=", 0) == 0 && !seen_repeat) {
+        seen_repeat = true;
+        if (!parse_number(std::string_view(f).substr(7), 100'000'000, body.repeat)) {
+          error(line, "bad repeat count '" + f.substr(7) + "'");
+          ok = false;
+        }
+      } else {
+        error(line, "unknown or repeated flag '" + f + "'");
+        ok = false;
+      }
+    }
+    std::uint64_t unit = 0;
+    for (std::size_t k = 0; k < body.lines.size(); ++k) {
+      std::string text, why;
+      if (body.esc && !unescape(body.lines[k], text, why)) {
+        error(body.first_line + static_cast<int>(k), why);
+        ok = false;
+      }
+      unit += (body.esc ? text.size() : body.lines[k].size()) + 1;
+    }
+    if (ok && unit * body.repeat > content_limit) {
+      error(line, "content of " + std::to_string(unit * body.repeat) + " bytes is too big");
+      ok = false;
+    }
+    return ok;
+  }
+
+  void section(int line, std::vector<std::string> words, Body body) {
+    Case& c = cases_.back();
+    if (words.empty()) {
+      error(line, "a section needs a kind");
+      return;
+    }
+    std::string kind = words[0];
+    if (kind == "file" || kind == "out" || kind == "dir" || kind == "missing") {
+      if (words.size() < 2) {
+        error(line, "a " + kind + " section needs a path");
+        return;
+      }
+      if (!check_path(line, words[1])) return;
+      std::vector<std::string> flags(words.begin() + 2, words.end());
+      PathSection s{Kind::file, words[1], Body(), line};
+      if (kind == "file" || kind == "out") {
+        if (!body_flags(line, flags, body)) return;
+        s.kind = kind == "file" ? Kind::file : Kind::out;
+      } else {
+        if (!flags.empty()) {
+          error(line, "a " + kind + " section takes no flags");
+          return;
+        }
+        if (!check_empty_body(line, kind, body)) return;
+        s.kind = kind == "dir" ? Kind::dir : Kind::missing;
+      }
+      s.body = std::move(body);
+      if (s.kind == Kind::out || s.kind == Kind::missing) {
+        for (const PathSection& other : c.checks)
+          if (other.name == s.name && (other.kind != s.kind || s.kind == Kind::missing)) {
+            error(line, "'" + s.name + "' is already checked at line " + std::to_string(other.line));
+            return;
+          }
+        c.checks.push_back(std::move(s));
+      } else {
+        c.setup.push_back(std::move(s));
+      }
+    } else if (kind == "args") {
+      if (c.has_args) {
+        error(line, "a second args section");
+        return;
+      }
+      c.has_args = true;
+      bool esc = false;
+      for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k] == "esc" && !esc) {
+          esc = true;
+        } else {
+          error(line, "unknown or repeated flag '" + words[k] + "'");
+          return;
+        }
+      }
+      for (std::size_t k = 0; k < body.lines.size(); ++k) {
+        std::string arg, why;
+        int at = body.first_line + static_cast<int>(k);
+        if (!esc) {
+          arg = body.lines[k];
+        } else if (!unescape(body.lines[k], arg, why)) {
+          error(at, why);
+          return;
+        }
+        if (arg.find('\0') != std::string::npos) {
+          error(at, "an argument cannot hold a NUL byte");
+          return;
+        }
+        c.args.push_back(std::move(arg));
+      }
+    } else if (kind == "stderr") {
+      if (c.has_stderr) {
+        error(line, "a second stderr section");
+        return;
+      }
+      c.has_stderr = true;
+      if (body_flags(line, std::vector<std::string>(words.begin() + 1, words.end()), body)) c.err = std::move(body);
+    } else if (kind == "status") {
+      if (c.has_status) {
+        error(line, "a second status section");
+        return;
+      }
+      c.has_status = true;
+      std::uint64_t n = 0;
+      if (words.size() != 2 || !parse_number(words[1], 255, n)) {
+        error(line, "a status section takes one exit status, 0 to 255");
+        return;
+      }
+      c.status = static_cast<int>(n);
+      check_empty_body(line, kind, body);
+    } else {
+      error(line, "unknown section kind '" + kind + "'");
+    }
+  }
+
+  std::string path_;
+  std::vector<Case>& cases_;
+  int errors_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Running a case
+
+struct Outcome {
+  std::string exec_error;  // the binary could not be started
+  bool timed_out = false;
+  bool signaled = false;
+  int signal = 0;
+  int status = 0;
+};
+
+void sleep_for_microseconds(long us) {
+  struct timespec ts {};
+  ts.tv_sec = us / 1000000;
+  ts.tv_nsec = (us % 1000000) * 1000;
+  while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+/// Runs `binary` with `args` in `dir`, stdin from /dev/null, stdout and stderr into
+/// the given files.
+Outcome run_binary(const std::string& binary, const std::vector<std::string>& args, const std::string& dir,
+                   const std::string& out_path, const std::string& err_path) {
+  Outcome o;
+  // Everything the child needs is prepared before the fork.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(binary.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int report[2];  // the child writes errno here when it cannot start the binary
+  if (::pipe(report) != 0) {
+    o.exec_error = "pipe: " + errno_text();
+    return o;
+  }
+  ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
+  ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
+
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    o.exec_error = "fork: " + errno_text();
+    ::close(report[0]);
+    ::close(report[1]);
+    return o;
+  }
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    struct rlimit lim {};
+    lim.rlim_cur = lim.rlim_max = output_file_limit;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in >= 0 && out >= 0 && err >= 0 && ::dup2(in, 0) >= 0 && ::dup2(out, 1) >= 0 && ::dup2(err, 2) >= 0 &&
+        ::chdir(dir.c_str()) == 0)
+      ::execv(binary.c_str(), argv.data());
+    int e = errno;
+    ssize_t ignored = ::write(report[1], &e, sizeof e);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::setpgid(pid, pid);
+  ::close(report[1]);
+  int child_errno = 0;
+  ssize_t got;
+  do
+    got = ::read(report[0], &child_errno, sizeof child_errno);
+  while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(case_timeout_seconds);
+  long pause_us = 50;
+  int st = 0;
+  for (;;) {
+    pid_t r = ::waitpid(pid, &st, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) {
+      o.exec_error = "waitpid: " + errno_text();
+      return o;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      o.timed_out = true;
+      ::kill(-pid, SIGKILL);
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    sleep_for_microseconds(pause_us);
+    if (pause_us < 20000) pause_us *= 2;
+  }
+  if (got == static_cast<ssize_t>(sizeof child_errno)) {
+    o.exec_error = "cannot run " + binary + ": " + std::strerror(child_errno);
+    return o;
+  }
+  if (WIFSIGNALED(st)) {
+    o.signaled = true;
+    o.signal = WTERMSIG(st);
+  } else if (WIFEXITED(st)) {
+    o.status = WEXITSTATUS(st);
+  }
+  return o;
+}
+
+/// Runs one case in `scratch`; returns the report of what went wrong, empty when it passed.
+std::string run_case(const Case& c, const std::string& binary, const fs::path& scratch, const fs::path& capture) {
+  std::string report;
+  std::error_code ec;
+  if (!fs::create_directory(scratch, ec)) return "  cannot create " + scratch.string() + ": " + ec.message() + "\n";
+
+  for (const PathSection& s : c.setup) {
+    fs::path p = scratch / s.name;
+    if (s.kind == Kind::dir) {
+      fs::create_directories(p, ec);
+      if (ec) report += "  cannot create directory " + s.name + ": " + ec.message() + "\n";
+      continue;
+    }
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::string why;
+    if (ec) {
+      report += "  cannot create the directory of " + s.name + ": " + ec.message() + "\n";
+    } else if (!append_file(p, compose(s.body), why)) {
+      report += "  cannot write " + s.name + ": " + why + "\n";
+    }
+  }
+  if (!report.empty()) return report;
+
+  std::string out_path = capture.string() + ".stdout", err_path = capture.string() + ".stderr";
+  Outcome o = run_binary(binary, c.args, scratch.string(), out_path, err_path);
+  if (!o.exec_error.empty()) return "  " + o.exec_error + "\n";
+
+  if (o.timed_out)
+    report += "  timed out after " + std::to_string(case_timeout_seconds) + " s and was killed\n";
+  else if (o.signaled)
+    report += "  killed by signal " + std::to_string(o.signal) + " (" + ::strsignal(o.signal) + ")\n";
+  else if (o.status != c.status)
+    report += "  exit status: expected " + std::to_string(c.status) + ", got " + std::to_string(o.status) + "\n";
+
+  std::string why;
+  std::optional<std::string> got_out = read_file(out_path, why);
+  if (!got_out)
+    report += "  cannot read the captured standard output: " + why + "\n";
+  else if (!got_out->empty())
+    report += describe_mismatch("standard output (must be empty)", std::string(), *got_out);
+
+  std::optional<std::string> got_err = read_file(err_path, why);
+  std::string want_err = c.has_stderr ? compose(c.err) : std::string();
+  if (!got_err)
+    report += "  cannot read the captured standard error: " + why + "\n";
+  else if (*got_err != want_err)
+    report += describe_mismatch("standard error", want_err, *got_err);
+
+  // Several out sections for one path compose its expected content in order.
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (const PathSection& s : c.checks) {
+    if (s.kind == Kind::missing) {
+      if (fs::symlink_status(scratch / s.name, ec).type() != fs::file_type::not_found)
+        report += "  " + s.name + ": exists but must be missing\n";
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < expected.size() && expected[k].first != s.name) ++k;
+    if (k == expected.size()) expected.emplace_back(s.name, std::string());
+    expected[k].second += compose(s.body);
+  }
+  for (const auto& [name, want] : expected) {
+    std::optional<std::string> got = read_file((scratch / name).string(), why);
+    if (!got)
+      report += "  " + name + ": cannot read: " + why + "\n";
+    else if (*got != want)
+      report += describe_mismatch("file " + name, want, *got);
+  }
+  return report;
+}
+
+std::string case_dir_name(std::size_t index) {
+  std::string n = std::to_string(index + 1);
+  while (n.size() < 4) n.insert(n.begin(), '0');
+  return "case" + n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: %s <ryn-binary> <case-file> [substring-filter]\n", argc > 0 ? argv[0] : "ryn_cases");
+    return 1;
+  }
+  std::error_code ec;
+  fs::path binary_path = fs::absolute(argv[1], ec).lexically_normal();
+  if (ec || ::access(binary_path.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "ryn_cases: cannot execute %s\n", argv[1]);
+    return 1;
+  }
+  std::string binary = binary_path.string();
+  std::string case_file = argv[2];
+  std::string filter = argc == 4 ? argv[3] : "";
+
+  std::string why;
+  std::optional<std::string> text = read_file(case_file, why);
+  if (!text) {
+    std::fprintf(stderr, "ryn_cases: cannot read %s: %s\n", case_file.c_str(), why.c_str());
+    return 1;
+  }
+  std::vector<Case> cases;
+  int errors = CaseFileReader(case_file, cases).read(*text);
+  if (cases.empty()) {
+    say(case_file + ": holds no cases\n");
+    return 1;
+  }
+
+  const char* tmp = std::getenv("TMPDIR");
+  std::string root_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/ryn-cases.XXXXXX";
+  std::vector<char> root_buf(root_template.begin(), root_template.end());
+  root_buf.push_back('\0');
+  if (!::mkdtemp(root_buf.data())) {
+    std::fprintf(stderr, "ryn_cases: cannot create a scratch directory from %s: %s\n", root_template.c_str(),
+                 errno_text().c_str());
+    return 1;
+  }
+  fs::path root(root_buf.data());
+  bool keep = std::getenv("RYN_KEEP") != nullptr;
+
+  int passed = 0, failed = 0, selected = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    if (c.broken) {
+      ++failed;
+      continue;  // already reported with its line
+    }
+    if (!filter.empty() && c.name.find(filter) == std::string::npos) continue;
+    ++selected;
+    fs::path scratch = root / case_dir_name(i);
+    fs::path capture = root / (case_dir_name(i) + "-output");
+    std::string report = run_case(c, binary, scratch, capture);
+    if (report.empty()) {
+      ++passed;
+    } else {
+      ++failed;
+      say("FAIL: " + c.name + " (" + case_file + ":" + std::to_string(c.line) + ")\n" + report);
+    }
+    std::fflush(stdout);
+    if (!keep) {
+      fs::remove_all(scratch, ec);
+      fs::remove(capture.string() + ".stdout", ec);
+      fs::remove(capture.string() + ".stderr", ec);
+    }
+  }
+  if (!filter.empty() && selected == 0) say("no case name contains '" + filter + "'\n");
+
+  if (keep)
+    say("scratch directories kept in " + root.string() + "\n");
+  else
+    fs::remove_all(root, ec);
+  say(std::to_string(passed) + " passed, " + std::to_string(failed) + " failed\n");
+  std::fflush(stdout);
+  return failed == 0 && errors == 0 && selected > 0 ? 0 : 1;
+}
