@@ -353,6 +353,10 @@ class CaseFileReader {
       body.first_line = number + 1;
       while (i < lines.size() && !is_case_header(lines[i]) && !is_section_header(lines[i]))
         body.lines.emplace_back(lines[i++]);
+      // Blank lines before the next case (or the end of the file) separate
+      // cases; they belong to no body.
+      if (i == lines.size() || is_case_header(lines[i]))
+        while (!body.lines.empty() && body.lines.back().empty()) body.lines.pop_back();
       section(number, split_words(line.substr(3)), std::move(body));
     }
     return errors_;

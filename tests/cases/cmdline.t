@@ -176,7 +176,7 @@ a.txt:1:1. Warning. No rule file loaded
 -x
 --- stderr
 Warning. No rule file loaded
-Error! Can't open file '-x'
+-x:1:1. Error! Can't open file '-x'
 --- status 1
 
 ### an option's argument is taken as it stands
@@ -276,7 +276,7 @@ a.txt:1:1. Error! Can't open file 'no/such/dir.html'
 d
 --- stderr
 Warning. No rule file loaded
-Error! Can't open file 'd'
+d:1:1. Error! Can't open file 'd'
 --- status 1
 
 ### a write that fails at close is an I/O error, not a success

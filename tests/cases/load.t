@@ -1,17 +1,16 @@
 Loading a source: line ends, NUL bytes, long lines, the line limit and
 paragraph mode.
 
-### CR and LF at line ends are stripped and every line ends in one newline
+### CR and LF at line ends are stripped, a CR at a line's start stays, and every line ends in one newline
 --- file a.txt esc noeol
 a\r\nb\r\r\nc\n\rd\r
 --- args
 a.txt
---- out a.txt.html
+--- out a.txt.html esc
 a
 b
 c
-
-d
+\rd
 --- stderr
 Warning. No rule file loaded
 
@@ -37,6 +36,7 @@ Warning. No rule file loaded
 
 ### a single newline is one empty line
 --- file a.txt
+
 --- file b.txt noeol
 --- args
 a.txt

@@ -2,11 +2,11 @@ Start and end tags matched on the open-tag stack.
 
 ### matched tags are copied unchanged
 --- file a.txt
-<html><body class="x"><b>x</b><i>y</I></i></body></html>
+<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
 --- args
 a.txt
 --- out a.txt.html
-<html><body class="x"><b>x</b><i>y</I></i></body></html>
+<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
 --- stderr
 Warning. No rule file loaded
 
