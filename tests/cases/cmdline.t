@@ -307,3 +307,14 @@ Warning. No rule file loaded
 a.txt:1:5. Warning. '</b>' without matching '<b>'
 a.txt:1:5. Error! End tag </b> does not match its begin tag <>
 --- status 1
+
+### a read error while loading is an I/O error, not the end of the file
+--- args
+-o
+x.html
+/proc/self/mem
+--- missing x.html
+--- stderr
+Warning. No rule file loaded
+/proc/self/mem:1:1. Error! I/O error
+--- status 1
