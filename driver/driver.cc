@@ -95,7 +95,10 @@ class Driver {
       ryn_info(&opt_, "Preprocessing on file %s the string: %s", file, text);
     });
     opt_.oname = saved;
-    opt_.clear_lines();
+    // The string's line goes, the cursor stays where the pass left it (the
+    // prefix of later messages shows it).
+    opt_.text.clear();
+    opt_.lines = 0;
   }
 
   void process_file(const Str& file) {

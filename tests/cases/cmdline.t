@@ -128,7 +128,7 @@ ryn 3.2
 Warning. No rule file loaded
 a.txt:1:1. Preprocessing file a.txt into file a.txt.html
 a.txt:1:1. Preprocessing on file s.html the string: s
-a.txt:1:1. Ok.
+a.txt:2:1. Ok.
 
 ### -o is verbose about the name it sets
 --- file a.txt
