@@ -8,6 +8,7 @@
 #include "driver/output.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
+#include "expr/var.h"
 #include "markup/process.h"
 #include "rules/rule.h"
 
@@ -69,6 +70,9 @@ class Driver {
         process_file(Str(a));
       }
     }
+    // Files that the documents opened and never closed; after a fatal error
+    // they are closed with the run state instead, and the first message stands.
+    var_close_files(opt_);
     ryn_info(&opt_, "Ok.");
   }
 

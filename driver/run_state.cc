@@ -7,6 +7,7 @@ namespace ryn {
 
 void RunState::flush_for_abort() noexcept {
   if (output != nullptr) output->flush_for_abort();
+  var_flush_files(vars);
 }
 
 }  // namespace ryn

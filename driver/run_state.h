@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "driver/memory.h"
+#include "expr/var.h"
 #include "rules/rule.h"
 
 namespace ryn {
@@ -20,12 +21,17 @@ struct RunState {
   Vec<Str> tag_stack;
   /// The rules loaded, shared by every context.
   RuleList rules;
+  /// The variables the directives defined; never emptied between documents.
+  VarTable vars;
+  /// Depth of the expression being evaluated (parentheses, signs, conversions).
+  std::int32_t expr_depth = 0;
   /// Depth of nested passes now running.
   std::int32_t nesting = 0;
   /// The output of the document being processed, flushed before an abort.
   Output* output = nullptr;
 
-  /// Writes what every open output has buffered; used just before an abort.
+  /// Writes what every open output and file variable has buffered; used just
+  /// before an abort.
   void flush_for_abort() noexcept;
 };
 

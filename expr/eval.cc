@@ -1,0 +1,12 @@
+// What integer and string evaluation share.
+#include "expr/eval.h"
+
+#include "driver/output.h"
+
+namespace ryn {
+
+void expr_flush_output(const ryn_opt& opt) {
+  if (opt.fout != nullptr) opt.fout->flush(&opt);
+}
+
+}  // namespace ryn

@@ -1,0 +1,207 @@
+// Integer expressions. Values are 32-bit; sums, differences, products and
+// negations wrap around, computed in unsigned arithmetic.
+#include "expr/int_expr.h"
+
+#include <limits>
+
+#include "expr/eval.h"
+#include "expr/str_expr.h"
+#include "expr/var.h"
+#include "scanner/token.h"
+
+namespace ryn {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t wrap(std::uint32_t u) { return static_cast<std::int32_t>(u); }
+std::uint32_t bits(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+
+std::int32_t add(std::int32_t a, std::int32_t b) { return wrap(bits(a) + bits(b)); }
+std::int32_t sub(std::int32_t a, std::int32_t b) { return wrap(bits(a) - bits(b)); }
+std::int32_t mul(std::int32_t a, std::int32_t b) { return wrap(bits(a) * bits(b)); }
+std::int32_t neg(std::int32_t a) { return wrap(0u - bits(a)); }
+
+// Quotient truncated toward zero and remainder with the sign of the dividend;
+// the one quotient that does not fit, kMin / -1, wraps to kMin with remainder 0.
+std::int32_t divide(std::int32_t a, std::int32_t b, char op) {
+  if (a == kMin && b == -1) return op == '/' ? kMin : 0;
+  return op == '/' ? a / b : a % b;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of an integer variable named by the token text.
+std::int32_t int_variable(ryn_opt& opt, bool attempt) {
+  const ryn_sym* sym = var_find(opt, token_text(opt));
+  if (sym == nullptr)
+    expr_fault(opt, attempt, "'%s' is not a valid function or variable", token_text(opt));
+  if (sym->type != SYM_INTEGER) expr_fault(opt, attempt, "Type mismatch: %s expected", "integer");
+  return sym->val.i;
+}
+
+std::int32_t clamp_length(std::size_t n) {
+  return n > static_cast<std::size_t>(kMax) ? kMax : static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+std::int32_t int_convert(std::string_view text, bool& found) {
+  std::size_t k = 0;
+  while (k < text.size() && token_is_space(static_cast<unsigned char>(text[k]))) ++k;
+  bool negative = false;
+  if (k < text.size() && (text[k] == '+' || text[k] == '-')) negative = text[k++] == '-';
+  // Past 2^31 the value is clamped anyway, so stop growing there.
+  constexpr std::int64_t kCap = std::int64_t{1} << 31;
+  std::int64_t v = 0;
+  found = false;
+  for (; k < text.size() && is_digit(text[k]); ++k) {
+    found = true;
+    if (v < kCap) v = v * 10 + (text[k] - '0');
+  }
+  if (negative) v = -v;
+  if (v > kMax) return kMax;
+  if (v < kMin) return kMin;
+  return static_cast<std::int32_t>(v);
+}
+
+std::int32_t int_factor(ryn_opt& opt, bool attempt) {
+  int t = token_get(opt);
+  while (t == '+') t = token_get(opt);  // unary plus signs change nothing
+  switch (t) {
+    case '-': {
+      ExprLevel level(opt);
+      return neg(int_factor(opt, attempt));
+    }
+    case '(': {
+      ExprLevel level(opt);
+      return int_expr(opt, attempt, ")");
+    }
+    case '#': {
+      ExprLevel level(opt);
+      return clamp_length(str_sfactor(opt, attempt).size());
+    }
+    case TK_NAME:
+      break;
+    default:
+      expr_fault(opt, attempt, "Syntax error");
+  }
+  const Str& name = token_text(opt);
+  if (name == "int") {
+    ExprLevel level(opt);
+    const Str s = str_sfactor(opt, attempt);
+    bool found = false;
+    const std::int32_t v = int_convert(s, found);
+    // Never a quiet failure of an attempt: the string was read as a number.
+    if (!found) ryn_error(&opt, "Integer expected");
+    return v;
+  }
+  if (is_digit(name[0])) {
+    bool found = false;
+    return int_convert(name, found);
+  }
+  return int_variable(opt, attempt);
+}
+
+std::int32_t int_term(ryn_opt& opt, bool attempt) {
+  // The operands of a chain are collected and folded from the right, so that
+  // a long chain takes no recursion: 100/10/5 is 100/(10/5).
+  std::int32_t last = int_factor(opt, attempt);
+  int t = token_get(opt);
+  if (t != '*' && t != '/' && t != '%') return last;
+  Vec<std::int32_t> left;
+  Vec<char> ops;
+  while (t == '*' || t == '/' || t == '%') {
+    left.push_back(last);
+    ops.push_back(static_cast<char>(t));
+    last = int_factor(opt, attempt);
+    t = token_get(opt);
+  }
+  std::int32_t v = last;
+  for (std::size_t k = left.size(); k-- > 0;) {
+    if (ops[k] == '*') {
+      v = mul(left[k], v);
+    } else {
+      if (v == 0) expr_fault(opt, attempt, "Division by zero");
+      v = divide(left[k], v, ops[k]);
+    }
+  }
+  return v;
+}
+
+std::int32_t int_expr(ryn_opt& opt, bool attempt, std::string_view set) {
+  std::int32_t last = int_term(opt, attempt);
+  Vec<std::int32_t> left;
+  Vec<char> ops;
+  // Only the first byte of the token text counts here, whatever its kind.
+  for (char c = token_first(opt); c == '+' || c == '-'; c = token_first(opt)) {
+    left.push_back(last);
+    ops.push_back(c);
+    last = int_term(opt, attempt);
+  }
+  if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
+  std::int32_t v = last;
+  for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
+  return v;
+}
+
+std::int32_t int_eval(ryn_opt& opt, std::string_view set) { return int_expr(opt, false, set); }
+
+bool int_try(ryn_opt& opt, std::int32_t& out, std::string_view set) {
+  const std::int32_t cl = opt.cl, cc = opt.cc;
+  std::int32_t v;
+  try {
+    v = int_expr(opt, true, set);
+  } catch (const AttemptFailed&) {
+    opt.cl = cl;
+    opt.cc = cc;
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+bool range_try(ryn_opt& opt, Range& out) {
+  const std::int32_t cl = opt.cl, cc = opt.cc;
+  auto fail = [&] {
+    opt.cl = cl;
+    opt.cc = cc;
+    return false;
+  };
+  Range r;
+  if (token_get(opt) == ':') {
+    r.first = 1;
+    if (!int_try(opt, r.last, "]")) return fail();
+  } else {
+    opt.cl = cl;
+    opt.cc = cc;
+    if (!int_try(opt, r.first, ":]") || r.first < 1) return fail();
+    if (token_first(opt) == ']')
+      r.last = r.first;
+    else if (!int_try(opt, r.last, "]"))
+      return fail();
+  }
+  if (r.last < r.first) return fail();
+  out = r;
+  return true;
+}
+
+Range range_eval(ryn_opt& opt) {
+  const std::int32_t cl = opt.cl, cc = opt.cc;
+  Range r;
+  if (token_get(opt) == ':') {
+    r.first = 1;
+    r.last = int_eval(opt, "]");
+  } else {
+    opt.cl = cl;
+    opt.cc = cc;
+    r.first = int_eval(opt, ":]");
+    ryn_error_if(&opt, r.first < 1, "String index out of range: %i", r.first);
+    r.last = token_first(opt) == ':' ? int_eval(opt, "]") : r.first;
+  }
+  ryn_error_if(&opt, r.last < r.first, "String index out of range: %i", r.last);
+  return r;
+}
+
+}  // namespace ryn

@@ -1,0 +1,121 @@
+// String expressions and value_eval.
+#include "expr/str_expr.h"
+
+#include <cstdio>
+#include <string>
+
+#include "expr/eval.h"
+#include "expr/int_expr.h"
+#include "scanner/token.h"
+
+namespace ryn {
+namespace {
+
+// A line read from a file variable comes in pieces of at most this many bytes.
+constexpr std::size_t kMaxLinePiece = 65534;
+
+Str str_variable(ryn_opt& opt, bool attempt) {
+  ryn_sym* sym = var_find(opt, token_text(opt));
+  if (sym == nullptr)
+    expr_fault(opt, attempt, "'%s' is not a valid function or variable", token_text(opt));
+  if (sym->type == SYM_STRING) return sym->val.s;
+  if (sym->type == SYM_FILE) return str_read_line(opt, *sym);
+  expr_fault(opt, attempt, "Type mismatch: %s expected", "string");
+}
+
+}  // namespace
+
+Str str_read_line(const ryn_opt& opt, ryn_sym& file) {
+  RYN_ASSERT(opt.run, file.val.f != NULL, "str");
+  expr_flush_output(opt);
+  std::FILE* f = file.val.f.get();
+  Str line;
+  while (line.size() < kMaxLinePiece) {
+    const int c = std::getc(f);
+    if (c == EOF) break;
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return line;
+}
+
+Str str_sfactor(ryn_opt& opt, bool attempt) {
+  switch (token_get(opt)) {
+    case '(': {
+      ExprLevel level(opt);
+      return str_concat(opt, attempt, ")");
+    }
+    case TK_STRING:
+      return token_text(opt);
+    case TK_NAME:
+      break;
+    default:
+      expr_fault(opt, attempt, "Syntax error");
+  }
+  if (token_text(opt) == "string") {
+    ExprLevel level(opt);
+    const std::string digits = std::to_string(int_factor(opt, attempt));
+    return Str(digits.data(), digits.size());
+  }
+  return str_variable(opt, attempt);
+}
+
+Str str_substr(ryn_opt& opt, bool attempt) {
+  Str s = str_sfactor(opt, attempt);
+  if (token_get(opt) != '[') return s;
+  Range r;
+  if (!range_try(opt, r)) {
+    if (attempt) throw AttemptFailed{};
+    // range_try has put the cursor back just behind the '['.
+    ryn_error(&opt, "Invalid string range");
+  }
+  if (static_cast<std::size_t>(r.last) > s.size())
+    expr_fault(opt, attempt, "String index out of range: %i", r.last);
+  Str part = s.substr(static_cast<std::size_t>(r.first - 1),
+                      static_cast<std::size_t>(r.last - r.first) + 1);
+  token_get(opt);
+  return part;
+}
+
+Str str_concat(ryn_opt& opt, bool attempt, std::string_view set) {
+  Str v = str_substr(opt, attempt);
+  while (token_first(opt) == '+') {
+    const Str w = str_substr(opt, attempt);
+    ryn_check_length(v.size() + w.size());
+    v += w;
+  }
+  if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
+  return v;
+}
+
+Str str_eval(ryn_opt& opt, std::string_view set) { return str_concat(opt, false, set); }
+
+bool str_try(ryn_opt& opt, Str& out, std::string_view set) {
+  const std::int32_t cl = opt.cl, cc = opt.cc;
+  Str v;
+  try {
+    v = str_concat(opt, true, set);
+  } catch (const AttemptFailed&) {
+    opt.cl = cl;
+    opt.cc = cc;
+    return false;
+  }
+  out = std::move(v);
+  return true;
+}
+
+ryn_sym value_eval(ryn_opt& opt, std::string_view set) {
+  ryn_sym r;
+  if (int_try(opt, r.val.i, set)) {
+    r.type = SYM_INTEGER;
+    return r;
+  }
+  if (str_try(opt, r.val.s, set)) {
+    r.type = SYM_STRING;
+    return r;
+  }
+  // Both attempts put the cursor back: the message stands before the expression.
+  ryn_error(&opt, "Expression expected");
+}
+
+}  // namespace ryn
