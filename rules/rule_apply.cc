@@ -122,40 +122,60 @@ void rule_expand(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals) {
   store_line(xopt, line);
 }
 
-void rule_apply(ryn_opt& opt, const ryn_rule& rule) {
-  // The expansion is numbered from the line on which the call's name ends,
-  // and shows the column behind the name while it is being built.
-  ryn_opt xopt = opt.child();
-  const std::int32_t e = opt.cl;
-  xopt.first = e;
-  xopt.lines = e;
+namespace {
+
+// The cold paths of a call stay out of its frame, which is live once per
+// level of nesting.
+[[gnu::noinline]] void rule_announce(const ryn_opt& opt, const ryn_rule& rule) {
   ryn_info(&opt, "Applying rule <%s>", rule.name);
+}
 
-  if (!rule.tag) {
-    if (opt.run->nesting >= kMaxNesting)
-      ryn_error(&opt, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
-    rule_expand(xopt, rule, rule_read_actuals(rule, opt));
-    xopt.cl = e;
-    xopt.cc = 0;
-    {
-      NestingLevel level(*opt.run);
-      ryn_process(xopt);
-    }
-    xopt.clear_lines();
-    tag_copy_rest(opt);
-    return;
-  }
+[[noreturn, gnu::noinline]] void rule_nested_too_deeply(const ryn_opt& opt, const ryn_rule& rule) {
+  ryn_error(&opt, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
+}
 
+// Reads the call's actual parameters from `opt` and expands the body into
+// `xopt`; the actual parameters are released on return.
+[[gnu::noinline]] void rule_fill(ryn_opt& xopt, const ryn_rule& rule, ryn_opt& opt) {
+  rule_expand(xopt, rule, rule_read_actuals(rule, opt));
+}
+
+[[gnu::noinline]] void rule_apply_tag(ryn_opt& opt, const ryn_rule& rule, ryn_opt& xopt) {
   Output& out = *opt.fout;
   out.put('<');
   out.write(*rule.tag);
   rule_param_push(opt, opt.run->tag_stack, *rule.tag);
-  rule_expand(xopt, rule, rule_read_actuals(rule, opt));
+  rule_fill(xopt, rule, opt);
   // The lines are joined with nothing between them.
   for (const Str& l : xopt.text) out.write(l);
   xopt.clear_lines();
   tag_copy_rest(opt);
   out.put('>');
+}
+
+}  // namespace
+
+void rule_apply(ryn_opt& opt, const ryn_rule& rule) {
+  // The expansion is numbered from the line on which the call's name ends,
+  // and shows the column behind the name while it is being built.
+  ryn_opt xopt = opt.child();
+  xopt.first = opt.cl;
+  xopt.lines = opt.cl;
+  rule_announce(opt, rule);
+  if (rule.tag) {
+    rule_apply_tag(opt, rule, xopt);
+    return;
+  }
+  if (opt.run->nesting >= kMaxNesting) rule_nested_too_deeply(opt, rule);
+  rule_fill(xopt, rule, opt);
+  xopt.cl = xopt.first;
+  xopt.cc = 0;
+  {
+    NestingLevel level(*opt.run);
+    ryn_process(xopt);
+  }
+  xopt.clear_lines();
+  tag_copy_rest(opt);
 }
 
 }  // namespace ryn

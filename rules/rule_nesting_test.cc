@@ -1,0 +1,96 @@
+// The nesting bound of rule calls, with a chain of distinct text rules each
+// calling the next: too many rules for a case file, one loop here.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "driver/diag.h"
+#include "driver/output.h"
+#include "driver/run_state.h"
+#include "markup/process.h"
+#include "rules/rule.h"
+
+namespace ryn {
+namespace {
+
+// A document of one line processed into a file of its own, with the rules
+// c0 ... c<n-1>, where rule ci calls c<i+1> and the last one writes "end".
+class Chain {
+ public:
+  explicit Chain(int n) : path_(std::filesystem::temp_directory_path() /
+                                ("ryn_chain_" + std::to_string(::getpid()) + ".html")) {
+    for (int i = 0; i < n; ++i) {
+      ryn_rule r;
+      r.name = name(i);
+      r.body = i + 1 < n ? "<" + name(i + 1) + ">" : Str("end");
+      run_.rules.insert(std::move(r));
+    }
+    opt_.fname = Str("doc");
+    opt_.push_line(Str("<c0>"));
+  }
+  ~Chain() { std::filesystem::remove(path_); }
+
+  // Runs the pass; returns what reached the file, and whether the run ended
+  // with a fatal error.
+  std::string process(bool& fatal) {
+    fatal = false;
+    {
+      Output out(FilePtr(std::fopen(path_.c_str(), "w")));
+      opt_.fout = &out;
+      try {
+        ryn_process(opt_);
+      } catch (const FatalError&) {
+        fatal = true;
+      }
+      out.close(&opt_);
+      opt_.fout = nullptr;
+    }
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::int32_t nesting() const { return run_.nesting; }
+
+ private:
+  static Str name(int i) { return "c" + Str(std::to_string(i).c_str()); }
+
+  std::filesystem::path path_;
+  RunState run_;
+  ryn_opt opt_{&run_};
+};
+
+TEST(RuleNesting, AChainOfTheMaximumDepthRuns) {
+  Chain chain(kMaxNesting);
+  bool fatal;
+  testing::internal::CaptureStderr();
+  const std::string out = chain.process(fatal);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(fatal);
+  // Every level ends its expansion line after the nested call returns.
+  EXPECT_EQ(out, "end\n" + std::string(kMaxNesting, '\n'));
+  EXPECT_EQ(chain.nesting(), 0);
+}
+
+TEST(RuleNesting, OneRuleMoreIsFatalAtTheDeepestCall) {
+  Chain chain(kMaxNesting + 1);
+  bool fatal;
+  testing::internal::CaptureStderr();
+  const std::string out = chain.process(fatal);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "doc:1:7. Error! Rule <c1000> nested too deeply: maximum is 1000\n");
+  EXPECT_TRUE(fatal);
+  EXPECT_EQ(out, "");
+  // The levels are given back as the error leaves them.
+  EXPECT_EQ(chain.nesting(), 0);
+}
+
+}  // namespace
+}  // namespace ryn
