@@ -1,0 +1,311 @@
+Inclusion: documents processed in place (inryn), document bodies (inbody),
+raw copies (inhtml) and preformatted text (intext); nesting and its bound,
+state shared across inclusions, progress messages and positions.
+
+### inryn processes a document in place and the group goes on after it
+--- file b.txt
+<i>b</i>
+--- file a.txt
+A<\inryn "b.txt"; echo 1>Z
+--- args
+a.txt
+--- out a.txt.html
+A<i>b</i>
+1Z
+--- stderr
+Warning. No rule file loaded
+
+### A includes B which includes C, each at the place of its directive
+--- file a.txt
+a1<\var p = "b"; inryn p + ".txt">a2
+--- file b.txt
+b1<\inryn "c.txt">b2
+--- file c.txt noeol
+c
+--- args
+a.txt
+--- out a.txt.html
+a1b1c
+b2
+a2
+--- stderr
+Warning. No rule file loaded
+
+### variables and open tags cross inclusions both ways
+--- file b.txt
+</ul><ol><\var v = 3>
+--- file a.txt
+<ul><\inryn "b.txt"><\echo v></ol>
+<\var v = 4>
+--- args
+a.txt
+--- out a.txt.html
+<ul></ul><ol>
+3</ol>
+--- stderr
+Warning. No rule file loaded
+a.txt:2:13. Error! Variable 'v' already defined
+--- status 1
+
+### messages inside an included document are positioned in it
+--- file b.txt
+b
+<\echo nope>
+--- file a.txt
+a<\inryn "b.txt">
+--- args
+a.txt
+--- out a.txt.html
+ab
+--- stderr
+Warning. No rule file loaded
+b.txt:2:7. Error! Expression expected
+--- status 1
+
+### a document that cannot be opened is reported at the keyword, after the progress message
+--- file a.txt
+<\inryn "nope.txt">
+--- args
+-v
+a.txt
+--- out a.txt.html noeol
+--- stderr
+ryn 3.2
+Warning. No rule file loaded
+a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+a.txt:1:20. Including and processing html file 'nope.txt'
+nope.txt:1:8. Error! Can't open file 'nope.txt'
+--- status 1
+
+### a file to copy that cannot be opened gives no progress message
+--- file a.txt
+<\inhtml "nope.txt">
+--- args
+-v
+a.txt
+--- out a.txt.html noeol
+--- stderr
+ryn 3.2
+Warning. No rule file loaded
+a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+a.txt:1:21. Error! Can't open file 'nope.txt'
+--- status 1
+
+### progress messages of the four inclusions stand just behind each path
+--- file b.txt
+x
+--- file a.txt
+<\inryn "b.txt"; inbody "b.txt"; inhtml "b.txt"; intext "b.txt">
+--- args
+-v
+a.txt
+--- out a.txt.html
+x
+ 
+x
+<pre>
+x
+
+</pre>
+
+--- stderr
+ryn 3.2
+Warning. No rule file loaded
+a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+a.txt:1:17. Including and processing html file 'b.txt'
+a.txt:1:33. Including and processing html file 'b.txt'
+a.txt:1:49. Including html file 'b.txt'
+a.txt:1:65. Including text file 'b.txt'
+a.txt:1:1. Ok.
+
+### an empty file adds nothing, except the pre element of intext
+--- file e.txt noeol
+--- file a.txt
+[<\inryn "e.txt">][<\inbody "e.txt">][<\inhtml "e.txt">][<\intext "e.txt">]
+--- args
+a.txt
+--- out a.txt.html
+[][][][<pre>
+
+</pre>
+]
+--- stderr
+Warning. No rule file loaded
+
+### a processed file always ends its last line, a copied one does not
+--- file b.txt noeol
+x
+--- file a.txt
+[<\inryn "b.txt">][<\inhtml "b.txt">]
+--- args
+a.txt
+--- out a.txt.html
+[x
+][x]
+--- stderr
+Warning. No rule file loaded
+
+### inhtml copies bytes unchanged and intext escapes only < and &
+--- file b.txt esc
+a<b & c>d \xe9 <\\echo 1>
+--- file a.txt
+<\inhtml "b.txt">|<\intext "b.txt">
+--- args
+a.txt
+--- out a.txt.html esc
+a<b & c>d \xe9 <\\echo 1>
+|<pre>
+a&lt;b &amp; c>d \xe9 &lt;\\echo 1>
+
+</pre>
+
+--- stderr
+Warning. No rule file loaded
+
+### a document can copy its own output as written up to the group
+--- file a.txt
+ab
+<\inhtml "a.txt.html">
+--- args
+a.txt
+--- out a.txt.html
+ab
+ab
+
+--- stderr
+Warning. No rule file loaded
+
+### inbody keeps what stands between the body tags and blanks the other lines
+--- file b.txt
+<html><head><title>T</title></head>
+<body bgcolor="white">Hi</body> tail
+</html>
+--- file a.txt
+<\inbody "b.txt">.
+--- args
+a.txt
+--- out a.txt.html
+ 
+Hi
+ 
+.
+--- stderr
+Warning. No rule file loaded
+
+### inbody over several lines, and a start tag that ends on a later line
+--- file b.txt
+head
+<body
+  class="x">Text <\echo 1>
+more</body> tail
+after
+--- file a.txt
+<\inbody "b.txt">
+--- args
+a.txt
+--- out a.txt.html
+ 
+ 
+Text 1
+more
+ 
+
+--- stderr
+Warning. No rule file loaded
+
+### inbody without an end tag keeps the rest of the document
+--- file b.txt
+<html><body>a
+b
+--- file a.txt
+<\inbody "b.txt">
+--- args
+a.txt
+--- out a.txt.html
+a
+b
+
+--- stderr
+Warning. No rule file loaded
+
+### inbody finds only a lower-case body tag
+--- file b.txt
+<HTML>
+<BODY>x</BODY>
+</HTML>
+--- file a.txt
+<\inbody "b.txt">
+--- args
+a.txt
+--- out a.txt.html
+ 
+ 
+ 
+
+--- stderr
+Warning. No rule file loaded
+
+### a body start tag without its > is EOF inside a tag in the included file
+--- file b.txt
+x
+<body class="x"
+no end
+--- file a.txt
+<\inbody "b.txt">
+--- args
+a.txt
+--- out a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+b.txt:1:1. Error! EOF inside a tag
+--- status 1
+
+### the group goes on after an inclusion loaded in paragraph mode
+--- file b.txt
+Title
+
+Some text
+
+last
+--- file a.txt
+<\inryn "b.txt"; echo 1>
+--- args
+-p
+a.txt
+--- out a.txt.html
+Title
+
+<p>Some text</p>
+
+last
+1
+--- stderr
+Warning. No rule file loaded
+
+### a document that includes itself stops after 1000 nested inclusions
+--- file a.txt
+x<\inryn "a.txt">
+--- args
+a.txt
+--- out a.txt.html noeol repeat=1001
+x
+--- stderr
+Warning. No rule file loaded
+a.txt:1:18. Error! File 'a.txt' nested too deeply: maximum is 1000
+--- status 1
+
+### a chain of two documents shares the same bound
+--- file a.txt
+a<\inryn "b.txt">
+--- file b.txt
+b<\inryn "a.txt">
+--- args
+a.txt
+--- out a.txt.html noeol repeat=500
+ab
+--- out a.txt.html noeol
+a
+--- stderr
+Warning. No rule file loaded
+a.txt:1:18. Error! File 'b.txt' nested too deeply: maximum is 1000
+--- status 1
