@@ -46,8 +46,11 @@ void append_checked(Str& line, std::string_view s) {
 
 // The actual value of the reference `ref`, or a fatal error when no formal
 // parameter has its text.
+// A reference is a token of the body: its text stays in the token text,
+// where a message about the end of the expansion may show it.
 const Str& actual_of(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals,
                      std::string_view ref) {
+  xopt.run->token_text.assign(ref);
   for (std::size_t k = 0; k < rule.params.size(); ++k)
     if (rule.params[k] == ref) return actuals[k];
   ryn_error(&xopt, "Invalid actual parameter: '%s'", ref);

@@ -439,6 +439,21 @@ a
 a.txt:2:1. Error! Name expected instead of 'lt'
 --- status 1
 
+### the last reference of a body is the token before the end of its expansion
+--- file r.txt
+<lt($a, $b)> = [$b $a <]
+--- file a.txt
+<lt(x, y)>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+y x 
+--- stderr
+a.txt:2:1. Error! Name expected instead of '$a'
+--- status 1
+
 ### text rules share the open-tag stack with the document
 --- file r.txt
 <open> = [<div class="a">]
