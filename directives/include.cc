@@ -24,7 +24,7 @@ namespace {
 // The lines of a document outside its body become one blank each: those
 // before the body start tag, those inside that tag, and those after the body
 // end tag; the lines keep their number.
-void body_cut(ryn_opt& doc) {
+[[gnu::noinline]] void body_cut(ryn_opt& doc) {
   const std::int32_t n = doc.lines;
   std::int32_t k = 0;
   while (k < n && doc.line(k).find("<body") == Str::npos) doc.line(k++) = " ";
@@ -50,6 +50,16 @@ void body_cut(ryn_opt& doc) {
   }
 }
 
+// The messages of a processed inclusion stay out of its frame, which is live
+// once per level of nesting.
+[[noreturn, gnu::noinline]] void include_too_deep(const ryn_opt& opt, const Str& path) {
+  ryn_error(&opt, "File '%s' nested too deeply: maximum is %i", path, kMaxNesting);
+}
+
+[[gnu::noinline]] void include_announce(const ryn_opt& opt, const Str& path) {
+  ryn_info(&opt, "Including and processing html file '%s'", path);
+}
+
 // inryn and inbody: the path, then the file processed in a child context,
 // with `body` choosing the body cut. The token text is put back afterwards, so
 // that the group goes on after the path's ';' or ends at its '>'.
@@ -59,9 +69,8 @@ void include_processed(ryn_opt& opt, bool body) {
   ryn_opt child = opt.child();
   Str path = str_eval(opt, ";>");
   // One bound for every nested pass, rule expansions and inclusions alike.
-  if (opt.run->nesting >= kMaxNesting)
-    ryn_error(&opt, "File '%s' nested too deeply: maximum is %i", path, kMaxNesting);
-  ryn_info(&opt, "Including and processing html file '%s'", path);
+  if (opt.run->nesting >= kMaxNesting) include_too_deep(opt, path);
+  include_announce(opt, path);
   const Str saved = token_text(opt);
   child.fname = std::move(path);
   expr_flush_output(opt);

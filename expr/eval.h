@@ -19,19 +19,21 @@ inline constexpr std::int32_t kMaxExprDepth = 1000;
 /// error with its message; inside an attempt a silent AttemptFailed, caught
 /// by the attempt that started it.
 template <class... Args>
-[[noreturn]] void expr_fault(const ryn_opt& opt, bool attempt, std::string_view fmt,
+[[noreturn, gnu::noinline]] void expr_fault(const ryn_opt& opt, bool attempt, std::string_view fmt,
                              const Args&... args) {
   if (attempt) throw AttemptFailed{};
   ryn_error(&opt, fmt, args...);
 }
+
+/// The fatal "Expression nested too deeply: maximum is %i".
+[[noreturn]] void expr_too_deep(const ryn_opt& opt);
 
 /// Counts one level of nesting for as long as it lives; entering level 1001 is
 /// the fatal "Expression nested too deeply", inside an attempt as well.
 class ExprLevel {
  public:
   explicit ExprLevel(const ryn_opt& opt) : run_(*opt.run) {
-    if (run_.expr_depth >= kMaxExprDepth)
-      ryn_error(&opt, "Expression nested too deeply: maximum is %i", kMaxExprDepth);
+    if (run_.expr_depth >= kMaxExprDepth) expr_too_deep(opt);
     ++run_.expr_depth;
   }
   ~ExprLevel() { --run_.expr_depth; }

@@ -32,8 +32,12 @@ std::int32_t divide(std::int32_t a, std::int32_t b, char op) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Nested expressions recurse through int_factor, int_term and int_expr; what
+// only some levels need (chains, conversions, messages) lives in functions of
+// its own, so that the frames of a deep nesting stay small.
+
 // The value of an integer variable named by the token text.
-std::int32_t int_variable(ryn_opt& opt, bool attempt) {
+[[gnu::noinline]] std::int32_t int_variable(ryn_opt& opt, bool attempt) {
   const ryn_sym* sym = var_find(opt, token_text(opt));
   if (sym == nullptr)
     expr_fault(opt, attempt, "'%s' is not a valid function or variable", token_text(opt));
@@ -41,8 +45,68 @@ std::int32_t int_variable(ryn_opt& opt, bool attempt) {
   return sym->val.i;
 }
 
-std::int32_t clamp_length(std::size_t n) {
+// '#': the length of the string factor that follows.
+[[gnu::noinline]] std::int32_t int_length(ryn_opt& opt, bool attempt) {
+  const std::size_t n = str_sfactor(opt, attempt).size();
   return n > static_cast<std::size_t>(kMax) ? kMax : static_cast<std::int32_t>(n);
+}
+
+// "int": the number the string factor that follows begins with.
+[[gnu::noinline]] std::int32_t int_of_string(ryn_opt& opt, bool attempt) {
+  const Str s = str_sfactor(opt, attempt);
+  bool found = false;
+  const std::int32_t v = int_convert(s, found);
+  // Never a quiet failure of an attempt: the string was read as a number.
+  if (!found) ryn_error(&opt, "Integer expected");
+  return v;
+}
+
+[[gnu::noinline]] std::int32_t int_leading_digits(const Str& name) {
+  bool found = false;
+  return int_convert(name, found);
+}
+
+// The rest of a product whose first factor was `first`, the operator being
+// the token just read. The factors are collected and folded from the right,
+// so that a long chain takes no recursion: 100/10/5 is 100/(10/5).
+[[gnu::noinline]] std::int32_t int_term_chain(ryn_opt& opt, bool attempt, std::int32_t first, int t) {
+  Vec<std::int32_t> left;
+  Vec<char> ops;
+  std::int32_t last = first;
+  while (t == '*' || t == '/' || t == '%') {
+    left.push_back(last);
+    ops.push_back(static_cast<char>(t));
+    last = int_factor(opt, attempt);
+    t = token_get(opt);
+  }
+  std::int32_t v = last;
+  for (std::size_t k = left.size(); k-- > 0;) {
+    if (ops[k] == '*') {
+      v = mul(left[k], v);
+    } else {
+      if (v == 0) expr_fault(opt, attempt, "Division by zero");
+      v = divide(left[k], v, ops[k]);
+    }
+  }
+  return v;
+}
+
+// The rest of a sum whose first term was `first`, folded from the right:
+// 10-3-2 is 10-(3-2).
+[[gnu::noinline]] std::int32_t int_expr_chain(ryn_opt& opt, bool attempt, std::string_view set,
+                                              std::int32_t first) {
+  Vec<std::int32_t> left;
+  Vec<char> ops;
+  std::int32_t last = first;
+  for (char c = token_first(opt); c == '+' || c == '-'; c = token_first(opt)) {
+    left.push_back(last);
+    ops.push_back(c);
+    last = int_term(opt, attempt);
+  }
+  if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
+  std::int32_t v = last;
+  for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
+  return v;
 }
 
 }  // namespace
@@ -80,7 +144,7 @@ std::int32_t int_factor(ryn_opt& opt, bool attempt) {
     }
     case '#': {
       ExprLevel level(opt);
-      return clamp_length(str_sfactor(opt, attempt).size());
+      return int_length(opt, attempt);
     }
     case TK_NAME:
       break;
@@ -90,60 +154,26 @@ std::int32_t int_factor(ryn_opt& opt, bool attempt) {
   const Str& name = token_text(opt);
   if (name == "int") {
     ExprLevel level(opt);
-    const Str s = str_sfactor(opt, attempt);
-    bool found = false;
-    const std::int32_t v = int_convert(s, found);
-    // Never a quiet failure of an attempt: the string was read as a number.
-    if (!found) ryn_error(&opt, "Integer expected");
-    return v;
+    return int_of_string(opt, attempt);
   }
-  if (is_digit(name[0])) {
-    bool found = false;
-    return int_convert(name, found);
-  }
+  if (is_digit(name[0])) return int_leading_digits(name);
   return int_variable(opt, attempt);
 }
 
 std::int32_t int_term(ryn_opt& opt, bool attempt) {
-  // The operands of a chain are collected and folded from the right, so that
-  // a long chain takes no recursion: 100/10/5 is 100/(10/5).
-  std::int32_t last = int_factor(opt, attempt);
-  int t = token_get(opt);
-  if (t != '*' && t != '/' && t != '%') return last;
-  Vec<std::int32_t> left;
-  Vec<char> ops;
-  while (t == '*' || t == '/' || t == '%') {
-    left.push_back(last);
-    ops.push_back(static_cast<char>(t));
-    last = int_factor(opt, attempt);
-    t = token_get(opt);
-  }
-  std::int32_t v = last;
-  for (std::size_t k = left.size(); k-- > 0;) {
-    if (ops[k] == '*') {
-      v = mul(left[k], v);
-    } else {
-      if (v == 0) expr_fault(opt, attempt, "Division by zero");
-      v = divide(left[k], v, ops[k]);
-    }
-  }
-  return v;
+  const std::int32_t first = int_factor(opt, attempt);
+  const int t = token_get(opt);
+  if (t == '*' || t == '/' || t == '%') return int_term_chain(opt, attempt, first, t);
+  return first;
 }
 
 std::int32_t int_expr(ryn_opt& opt, bool attempt, std::string_view set) {
-  std::int32_t last = int_term(opt, attempt);
-  Vec<std::int32_t> left;
-  Vec<char> ops;
+  const std::int32_t first = int_term(opt, attempt);
   // Only the first byte of the token text counts here, whatever its kind.
-  for (char c = token_first(opt); c == '+' || c == '-'; c = token_first(opt)) {
-    left.push_back(last);
-    ops.push_back(c);
-    last = int_term(opt, attempt);
-  }
+  const char c = token_first(opt);
+  if (c == '+' || c == '-') return int_expr_chain(opt, attempt, set, first);
   if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
-  std::int32_t v = last;
-  for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
-  return v;
+  return first;
 }
 
 std::int32_t int_eval(ryn_opt& opt, std::string_view set) { return int_expr(opt, false, set); }

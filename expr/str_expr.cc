@@ -14,13 +14,49 @@ namespace {
 // A line read from a file variable comes in pieces of at most this many bytes.
 constexpr std::size_t kMaxLinePiece = 65534;
 
-Str str_variable(ryn_opt& opt, bool attempt) {
+// Nested expressions recurse through str_sfactor, str_concat and str_substr;
+// what only some levels need lives in functions of its own, so that the
+// frames of a deep nesting stay small.
+
+[[gnu::noinline]] Str str_variable(ryn_opt& opt, bool attempt) {
   ryn_sym* sym = var_find(opt, token_text(opt));
   if (sym == nullptr)
     expr_fault(opt, attempt, "'%s' is not a valid function or variable", token_text(opt));
   if (sym->type == SYM_STRING) return sym->val.s;
   if (sym->type == SYM_FILE) return str_read_line(opt, *sym);
   expr_fault(opt, attempt, "Type mismatch: %s expected", "string");
+}
+
+// "string": the integer factor that follows, in decimal.
+[[gnu::noinline]] Str str_of_int(ryn_opt& opt, bool attempt) {
+  const std::string digits = std::to_string(int_factor(opt, attempt));
+  return Str(digits.data(), digits.size());
+}
+
+// The part of `s` that the range after its '[' selects; the token after the
+// ']' is read.
+[[gnu::noinline]] Str str_range(ryn_opt& opt, bool attempt, const Str& s) {
+  Range r;
+  if (!range_try(opt, r)) {
+    if (attempt) throw AttemptFailed{};
+    // range_try has put the cursor back just behind the '['.
+    ryn_error(&opt, "Invalid string range");
+  }
+  if (static_cast<std::size_t>(r.last) > s.size())
+    expr_fault(opt, attempt, "String index out of range: %i", r.last);
+  Str part = s.substr(static_cast<std::size_t>(r.first - 1),
+                      static_cast<std::size_t>(r.last - r.first) + 1);
+  token_get(opt);
+  return part;
+}
+
+// Appends to `v` the substrings that follow while the token text begins with '+'.
+[[gnu::noinline]] void str_concat_rest(ryn_opt& opt, bool attempt, Str& v) {
+  while (token_first(opt) == '+') {
+    const Str w = str_substr(opt, attempt);
+    ryn_check_length(v.size() + w.size());
+    v += w;
+  }
 }
 
 }  // namespace
@@ -54,8 +90,7 @@ Str str_sfactor(ryn_opt& opt, bool attempt) {
   }
   if (token_text(opt) == "string") {
     ExprLevel level(opt);
-    const std::string digits = std::to_string(int_factor(opt, attempt));
-    return Str(digits.data(), digits.size());
+    return str_of_int(opt, attempt);
   }
   return str_variable(opt, attempt);
 }
@@ -63,27 +98,12 @@ Str str_sfactor(ryn_opt& opt, bool attempt) {
 Str str_substr(ryn_opt& opt, bool attempt) {
   Str s = str_sfactor(opt, attempt);
   if (token_get(opt) != '[') return s;
-  Range r;
-  if (!range_try(opt, r)) {
-    if (attempt) throw AttemptFailed{};
-    // range_try has put the cursor back just behind the '['.
-    ryn_error(&opt, "Invalid string range");
-  }
-  if (static_cast<std::size_t>(r.last) > s.size())
-    expr_fault(opt, attempt, "String index out of range: %i", r.last);
-  Str part = s.substr(static_cast<std::size_t>(r.first - 1),
-                      static_cast<std::size_t>(r.last - r.first) + 1);
-  token_get(opt);
-  return part;
+  return str_range(opt, attempt, s);
 }
 
 Str str_concat(ryn_opt& opt, bool attempt, std::string_view set) {
   Str v = str_substr(opt, attempt);
-  while (token_first(opt) == '+') {
-    const Str w = str_substr(opt, attempt);
-    ryn_check_length(v.size() + w.size());
-    v += w;
-  }
+  if (token_first(opt) == '+') str_concat_rest(opt, attempt, v);
   if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
   return v;
 }
