@@ -307,3 +307,14 @@ Warning. No rule file loaded
 a.txt:1:1. Preprocessing file a.txt into file a.txt.html
 a.txt:1:1. Error! I/O error
 --- status 1
+
+### a close statement that fails is an I/O error at the name
+--- file a.txt
+<\open f = "/dev/full", "w"; f = "x"; close f>
+--- args
+a.txt
+--- out a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:46. Error! I/O error
+--- status 1
