@@ -309,3 +309,18 @@ a
 Warning. No rule file loaded
 a.txt:1:18. Error! File 'b.txt' nested too deeply: maximum is 1000
 --- status 1
+
+### rule calls and inclusions count against one nesting bound
+--- file r.txt
+<inc> = [<\inryn "a.txt">]
+--- file a.txt
+x<inc>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol repeat=501
+x
+--- stderr
+a.txt:1:6. Error! Rule <inc> nested too deeply: maximum is 1000
+--- status 1
