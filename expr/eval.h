@@ -44,6 +44,22 @@ class ExprLevel {
   RunState& run_;
 };
 
+/// Runs `evaluate` as an attempt: true with its value stored in `out`; false
+/// when a fault failed it, with the cursor put back where it stood and `out`
+/// untouched.
+template <class T, class Evaluate>
+bool expr_attempt(ryn_opt& opt, T& out, Evaluate evaluate) {
+  const std::int32_t cl = opt.cl, cc = opt.cc;
+  try {
+    out = evaluate();
+  } catch (const AttemptFailed&) {
+    opt.cl = cl;
+    opt.cc = cc;
+    return false;
+  }
+  return true;
+}
+
 /// Whether the first byte of the token text is one of `set`. Only that byte
 /// decides, whatever the kind of token; an empty token text is none of them.
 inline bool token_first_in(const ryn_opt& opt, std::string_view set) {

@@ -179,17 +179,7 @@ std::int32_t int_expr(ryn_opt& opt, bool attempt, std::string_view set) {
 std::int32_t int_eval(ryn_opt& opt, std::string_view set) { return int_expr(opt, false, set); }
 
 bool int_try(ryn_opt& opt, std::int32_t& out, std::string_view set) {
-  const std::int32_t cl = opt.cl, cc = opt.cc;
-  std::int32_t v;
-  try {
-    v = int_expr(opt, true, set);
-  } catch (const AttemptFailed&) {
-    opt.cl = cl;
-    opt.cc = cc;
-    return false;
-  }
-  out = v;
-  return true;
+  return expr_attempt(opt, out, [&] { return int_expr(opt, true, set); });
 }
 
 bool range_try(ryn_opt& opt, Range& out) {

@@ -111,17 +111,7 @@ Str str_concat(ryn_opt& opt, bool attempt, std::string_view set) {
 Str str_eval(ryn_opt& opt, std::string_view set) { return str_concat(opt, false, set); }
 
 bool str_try(ryn_opt& opt, Str& out, std::string_view set) {
-  const std::int32_t cl = opt.cl, cc = opt.cc;
-  Str v;
-  try {
-    v = str_concat(opt, true, set);
-  } catch (const AttemptFailed&) {
-    opt.cl = cl;
-    opt.cc = cc;
-    return false;
-  }
-  out = std::move(v);
-  return true;
+  return expr_attempt(opt, out, [&] { return str_concat(opt, true, set); });
 }
 
 ryn_sym value_eval(ryn_opt& opt, std::string_view set) {
