@@ -59,16 +59,13 @@ void file_put_line(ryn_sym& file, const Str& s) {
 // The part of a string variable's value from position `r.first` through
 // `r.last` (counted from 1) replaced by `text`.
 void replace_range(ryn_sym& sym, const Range& r, const Str& text) {
-  const Str& old = sym.val.s;
+  Str& value = sym.val.s;
   const std::size_t first = static_cast<std::size_t>(r.first - 1);
-  const std::size_t after = static_cast<std::size_t>(r.last);
-  ryn_check_length(old.size() - (after - first) + text.size());
-  Str v;
-  v.reserve(old.size() - (after - first) + text.size());
-  v.append(old, 0, first);
-  v.append(text);
-  v.append(old, after, Str::npos);
-  sym.val.s = std::move(v);
+  const std::size_t count = static_cast<std::size_t>(r.last) - first;
+  ryn_check_length(value.size() - count + text.size());
+  // In place: a long string that takes many replacements is not copied
+  // into a fresh block each time.
+  value.replace(first, count, text);
 }
 
 }  // namespace
