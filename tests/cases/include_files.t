@@ -324,3 +324,16 @@ x
 --- stderr
 a.txt:1:6. Error! Rule <inc> nested too deeply: maximum is 1000
 --- status 1
+
+### a path holding a NUL byte opens no file, not even the one its first part names
+--- file x
+must not be copied
+--- file a.txt esc
+<\\inhtml "x\0y">
+--- args
+a.txt
+--- out a.txt.html noeol
+--- stderr esc
+Warning. No rule file loaded
+a.txt:1:16. Error! Can't open file 'x\0y'
+--- status 1
