@@ -53,7 +53,13 @@ void ryn_message(const ryn_opt* opt, std::string_view label, std::string_view te
   line.append(label);
   line.append(text);
   line.push_back('\n');
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  ryn_message_replay(line);
+  if (opt != nullptr && opt->run != nullptr && opt->run->message_record != nullptr)
+    opt->run->message_record->append(line);
+}
+
+void ryn_message_replay(std::string_view lines) {
+  std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
 
 bool ryn_is_verbose(const ryn_opt* opt) { return opt != nullptr && opt->verbose; }

@@ -54,7 +54,10 @@ std::string ryn_format(std::string_view fmt, std::initializer_list<FmtArg> args)
 
 /// Prints one message line: the position prefix when `opt` has a file name,
 /// then `label`, then `text`, then a newline.
+/// While the run state's `message_record` is set, the line is also appended to it.
 void ryn_message(const ryn_opt* opt, std::string_view label, std::string_view text);
+/// Prints message lines recorded before, as they stand.
+void ryn_message_replay(std::string_view lines);
 
 /// Fatal error: prints "Error! " and the message, then ends the run (status 1).
 template <class... Args>

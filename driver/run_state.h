@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "driver/memory.h"
 #include "expr/var.h"
@@ -27,6 +28,9 @@ struct RunState {
   std::int32_t expr_depth = 0;
   /// Depth of nested passes now running.
   std::int32_t nesting = 0;
+  /// When set, every message printed is also appended here (so that a
+  /// scan repeated over the same text can print its messages again).
+  std::string* message_record = nullptr;
   /// The output of the document being processed, flushed before an abort.
   Output* output = nullptr;
 

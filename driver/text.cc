@@ -93,13 +93,73 @@ void ryn_text_unload(ryn_opt& opt) {
   opt.clear_lines();
 }
 
+namespace {
+
+struct TextPos {
+  std::int32_t cl = -1;
+  std::int32_t cc = -1;
+  bool operator==(const TextPos&) const = default;
+};
+
+// The token that paragraph wrapping looks at after a blank line: the one that
+// begins at the first byte that is not white space from a given line on.
+// Runs of blank or all-blank lines lead many look-aheads to the same token;
+// it is read once, and later look-aheads there give the same token, token
+// text and scanner warnings again, so the wrapping costs what the text holds.
+class ParLookAhead {
+ public:
+  explicit ParLookAhead(ryn_opt& opt) : opt_(opt), start_(static_cast<std::size_t>(opt.lines) + 1) {
+    start_[static_cast<std::size_t>(opt.lines)] = TextPos{opt.lines, 0};
+    for (std::int32_t l = opt.lines - 1; l >= 0; --l) {
+      const Str& line = opt.line(l);
+      std::size_t c = 0;
+      while (c < line.size() && token_is_space(static_cast<unsigned char>(line[c]))) ++c;
+      start_[static_cast<std::size_t>(l)] = c < line.size()
+                                                ? TextPos{l, static_cast<std::int32_t>(c)}
+                                                : start_[static_cast<std::size_t>(l) + 1];
+    }
+  }
+
+  /// The token that token_get reads with the cursor at (line, 0).
+  int token_from(std::int32_t line) {
+    const TextPos at = start_[static_cast<std::size_t>(line)];
+    if (at.cl >= opt_.lines) return TK_END;  // nothing but white space: no token, no effect
+    if (at == seen_) {
+      ryn_message_replay(seen_messages_);
+      opt_.run->token_text = seen_text_;
+      return seen_token_;
+    }
+    struct Record {
+      RunState& run;
+      ~Record() { run.message_record = nullptr; }
+    } record{*opt_.run};
+    seen_messages_.clear();
+    opt_.run->message_record = &seen_messages_;
+    opt_.cl = at.cl;
+    opt_.cc = at.cc;
+    seen_token_ = token_get(opt_);
+    seen_text_ = opt_.run->token_text;
+    seen_ = at;
+    return seen_token_;
+  }
+
+ private:
+  ryn_opt& opt_;
+  Vec<TextPos> start_;  // per line: where the look-ahead from its start begins
+  TextPos seen_;
+  int seen_token_ = TK_END;
+  Str seen_text_;
+  std::string seen_messages_;
+};
+
+}  // namespace
+
 void ryn_par_wrap(ryn_opt& opt) {
   const std::int32_t n = opt.lines;
+  ParLookAhead look(opt);
   for (std::int32_t i = 0; i < n - 1; ++i) {
     if (!opt.line(i).empty()) continue;
-    opt.cl = i + 1;
-    opt.cc = 0;
-    if (token_get(opt) == '<') continue;
+    if (look.token_from(i + 1) == '<') continue;
     std::int32_t j = i + 2;
     while (j < n && !opt.line(j).empty()) ++j;
     if (j >= n) continue;

@@ -524,12 +524,6 @@ def main():
 
     istr = g.document(0, 4).replace("\x00", "").replace("\n", " ")[:100000]
     args = command_line(g, istr)
-    # Paragraph wrapping takes time quadratic in the number of blank lines
-    # (each one looks ahead over all the white space after it); a long run of
-    # them under -p is a known slow case, kept rare so as not to hide others.
-    if files["d0.txt"].count("\n") > 60000 and not g.bad(10):
-        args = [x for x in args if x != "-p"]
-
     os.makedirs(a.dir, exist_ok=True)
     for name, text in files.items():
         with open(os.path.join(a.dir, name), "wb") as f:

@@ -187,3 +187,67 @@ x
 --- stderr
 Warning. No rule file loaded
 a.txt:5:1. Warning. EOF inside a string
+
+### every blank line that looks ahead in paragraph mode gives the scanner's warnings again
+Runs of blank and all-blank lines lead several look-aheads to the same
+unclosed literal; each of them warns.
+--- file a.txt
+x
+
+
+
+
+
+   
+
+"open
+
+more
+--- args
+-p
+a.txt
+--- out a.txt.html
+x
+
+<p></p>
+
+<p></p>
+
+<p>   </p>
+
+<p>"open</p>
+
+more
+--- stderr
+Warning. No rule file loaded
+a.txt:12:1. Warning. EOF inside a string
+a.txt:12:1. Warning. EOF inside a string
+a.txt:12:1. Warning. EOF inside a string
+a.txt:12:1. Warning. EOF inside a string
+
+### blank lines before markup are looked past one by one in paragraph mode
+--- file a.txt
+x
+
+
+
+<b>y</b>
+
+
+z
+
+--- args
+-p
+a.txt
+--- out a.txt.html
+x
+
+
+
+<b>y</b>
+
+<p>
+z</p>
+
+--- stderr
+Warning. No rule file loaded
