@@ -17,6 +17,9 @@ class Output;
 /// more, and a rule expansion numbers its lines from the calling line on.
 inline constexpr std::int32_t kMaxLines = 65536;
 
+/// A line is never longer than this: the cursor column is a 32-bit index.
+inline constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
+
 struct ryn_opt {
   /// What lives for the whole run and is shared by every context.
   RunState* run = nullptr;

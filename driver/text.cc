@@ -31,9 +31,6 @@ void ryn_close(const ryn_opt* opt, FilePtr& file) {
 
 namespace {
 
-// A cursor column must stay a 32-bit index.
-constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
-
 void store_line(ryn_opt& opt, Str& piece) {
   if (opt.lines == kMaxLines) {
     opt.cl = kMaxLines;

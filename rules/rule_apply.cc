@@ -11,10 +11,6 @@
 namespace ryn {
 namespace {
 
-// A cursor column must stay a 32-bit index, so no expansion line grows
-// past this; beyond it the line is an allocation that cannot be made.
-constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
-
 // The size of the line table that an expansion reaching the last line
 // number would need: one 8-byte slot per line number.
 constexpr std::int32_t kLineTableBytes = kMaxLines * 8;
