@@ -5,22 +5,31 @@
 #include <string>
 #include <string_view>
 
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/files.h"
+#include "core/run_state.h"
 #include "directives/include.h"
-#include "driver/diag.h"
-#include "driver/output.h"
-#include "driver/run_state.h"
-#include "driver/text.h"
 #include "expr/eval.h"
 #include "expr/int_expr.h"
 #include "expr/str_expr.h"
+#include "expr/var.h"
 #include "scanner/token.h"
 
 namespace ryn {
 namespace {
 
+void dire_assign(Context& cx, Variable& var);
+void dire_echo(Context& cx);
+void dire_inc(Context& cx);
+void dire_dec(Context& cx);
+void dire_open(Context& cx);
+void dire_close(Context& cx);
+void dire_var(Context& cx);
+
 struct Keyword {
   std::string_view name;
-  void (*run)(ryn_opt&);
+  void (*run)(Context&);
 };
 
 constexpr Keyword dire_table[] = {
@@ -40,29 +49,27 @@ void write_int(Output& out, std::int32_t v) { out.write(std::to_string(v)); }
 
 // The integer variable named by the token that follows, for inc and dec;
 // the token after the name is read.
-ryn_sym& dire_counter(ryn_opt& opt) {
-  token_expect(TK_NAME, opt);
-  ryn_sym* sym = var_find(opt, token_text(opt));
-  if (sym == nullptr) ryn_error(&opt, "'%s' is not a valid function or variable", token_text(opt));
-  ryn_error_if(&opt, sym->type != SYM_INTEGER, "Type mismatch: %s expected", "integer");
-  token_get(opt);
-  return *sym;
+Variable& dire_counter(Context& cx) {
+  token_expect(TK_NAME, cx);
+  Variable& var = var_typed(cx, VarType::Integer);
+  token_get(cx);
+  return var;
 }
 
 // Writes `s` and a line feed to a file variable; a failed write is not reported.
-void file_put_line(ryn_sym& file, const Str& s) {
-  std::FILE* f = file.val.f.get();
+void file_put_line(Variable& file, const Str& s) {
+  std::FILE* f = file.file.get();
   std::fwrite(s.data(), 1, s.size(), f);
   std::fputc('\n', f);
 }
 
 // The part of a string variable's value from position `r.first` through
 // `r.last` (counted from 1) replaced by `text`.
-void replace_range(ryn_sym& sym, const Range& r, const Str& text) {
-  Str& value = sym.val.s;
+void replace_range(Variable& sym, const Range& r, const Str& text) {
+  Str& value = sym.s;
   const std::size_t first = static_cast<std::size_t>(r.first - 1);
   const std::size_t count = static_cast<std::size_t>(r.last) - first;
-  ryn_check_length(value.size() - count + text.size());
+  mem_check_length(value.size() - count + text.size());
   // In place: a long string that takes many replacements is not copied
   // into a fresh block each time.
   value.replace(first, count, text);
@@ -70,50 +77,52 @@ void replace_range(ryn_sym& sym, const Range& r, const Str& text) {
 
 }  // namespace
 
-void dire_exec(ryn_opt& opt) {
+void dire_exec(Context& cx) {
   for (;;) {
-    const int t = token_get(opt);
+    const int t = token_get(cx);
     if (t == '!') {
       // A comment runs to the end of its line.
       int c;
       do {
-        c = token_getc(opt);
+        c = token_getc(cx);
       } while (c != '\n' && c != TK_END);
       continue;
     }
     if (t == ';') continue;
     if (t == '>') return;
-    if (t != TK_NAME) ryn_error(&opt, "Name expected instead of '%s'", token_text(opt));
+    if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
     // Variables first: a variable named like a keyword hides the keyword.
-    if (ryn_sym* sym = var_find(opt, token_text(opt))) {
-      dire_assign(opt, *sym);
+    if (Variable* sym = var_find(cx, token_text(cx))) {
+      dire_assign(cx, *sym);
       return;
     }
-    const Keyword* k = dire_keyword(token_text(opt));
-    if (k == nullptr) ryn_error(&opt, "'%s' is not a valid function or variable", token_text(opt));
-    k->run(opt);
-    const char c = token_first(opt);
+    const Keyword* k = dire_keyword(token_text(cx));
+    if (k == nullptr) fatal(&cx, "'%s' is not a valid function or variable", token_text(cx));
+    k->run(cx);
+    const char c = token_first(cx);
     if (c == ';') continue;
     if (c == '>') return;
-    ryn_error(&opt, "'>' expected instead of '%s'", token_text(opt));
+    fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
   }
 }
 
-void dire_assign(ryn_opt& opt, ryn_sym& sym) {
-  Output& out = *opt.fout;
-  const int t = token_get(opt);
+namespace {
+
+void dire_assign(Context& cx, Variable& sym) {
+  Output& out = *cx.out;
+  const int t = token_get(cx);
   if (t == ';' || t == '>') {
     switch (sym.type) {
-      case SYM_INTEGER:
-        write_int(out, sym.val.i);
+      case VarType::Integer:
+        write_int(out, sym.i);
         return;
-      case SYM_STRING:
-        out.write(sym.val.s);
+      case VarType::String:
+        out.write(sym.s);
         return;
-      case SYM_FILE: {
-        RYN_ASSERT(opt.run, sym.val.f != NULL, "dire");
-        expr_flush_output(opt);
-        std::FILE* f = sym.val.f.get();
+      case VarType::File: {
+        RYN_ASSERT(cx.run, sym.file != NULL, "dire");
+        output_flush(cx);
+        std::FILE* f = sym.file.get();
         for (int c = std::getc(f); c != EOF; c = std::getc(f)) {
           out.put(static_cast<char>(c));
           if (c == '\n') break;
@@ -121,73 +130,73 @@ void dire_assign(ryn_opt& opt, ryn_sym& sym) {
         return;
       }
       default:
-        RYN_ASSERT(opt.run, 0, "dire");
+        RYN_ASSERT(cx.run, 0, "dire");
     }
   }
   if (t == '=') {
     switch (sym.type) {
-      case SYM_INTEGER:
-        sym.val.i = int_eval(opt, ";>");
+      case VarType::Integer:
+        sym.i = int_eval(cx, ";>");
         return;
-      case SYM_STRING:
-        sym.val.s = str_eval(opt, ";>");
+      case VarType::String:
+        sym.s = str_eval(cx, ";>");
         return;
-      case SYM_FILE:
-        RYN_ASSERT(opt.run, sym.val.f != NULL, "dire");
-        expr_flush_output(opt);
+      case VarType::File:
+        RYN_ASSERT(cx.run, sym.file != NULL, "dire");
+        output_flush(cx);
         do {
-          file_put_line(sym, str_eval(opt, ",;>"));
-        } while (token_first(opt) == ',');
+          file_put_line(sym, str_eval(cx, ",;>"));
+        } while (token_first(cx) == ',');
         return;
       default:
-        RYN_ASSERT(opt.run, 0, "dire");
+        RYN_ASSERT(cx.run, 0, "dire");
     }
   }
   if (t == '[') {
-    ryn_error_if(&opt, sym.type != SYM_STRING, "Type mismatch: %s expected", "string");
-    const std::size_t length = sym.val.s.size();
-    const Range r = range_eval(opt);
-    token_expect('=', opt);
-    const Str text = str_eval(opt, ";>");
-    ryn_error_if(&opt, static_cast<std::size_t>(r.last) > length, "String index out of range: %i",
+    fatal_if(&cx, sym.type != VarType::String, "Type mismatch: %s expected", var_type_name(VarType::String));
+    const std::size_t length = sym.s.size();
+    const Range r = range_eval(cx);
+    token_expect('=', cx);
+    const Str text = str_eval(cx, ";>");
+    fatal_if(&cx, static_cast<std::size_t>(r.last) > length, "String index out of range: %i",
                  r.last);
     replace_range(sym, r, text);
     return;
   }
-  ryn_error(&opt, "'>' expected instead of '%s'", token_text(opt));
+  fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
 }
 
-void dire_echo(ryn_opt& opt) {
-  Output& out = *opt.fout;
+void dire_echo(Context& cx) {
+  Output& out = *cx.out;
   for (;;) {
-    const ryn_sym v = value_eval(opt, ",;>");
-    if (v.type == SYM_INTEGER)
-      write_int(out, v.val.i);
-    else if (v.type == SYM_STRING)
-      out.write(v.val.s);
+    const Value v = value_eval(cx, ",;>");
+    if (v.type == VarType::Integer)
+      write_int(out, v.i);
+    else if (v.type == VarType::String)
+      out.write(v.s);
     else
-      RYN_ASSERT(opt.run, 0, "dire");
-    if (token_first(opt) != ',') return;
-    out.write(opt.html ? "&nbsp;" : " ");
+      RYN_ASSERT(cx.run, 0, "dire");
+    if (token_first(cx) != ',') return;
+    out.write(cx.html ? "&nbsp;" : " ");
   }
 }
 
-void dire_inc(ryn_opt& opt) {
-  ryn_sym& sym = dire_counter(opt);
-  sym.val.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(sym.val.i) + 1u);
+void dire_inc(Context& cx) {
+  Variable& sym = dire_counter(cx);
+  sym.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(sym.i) + 1u);
 }
 
-void dire_dec(ryn_opt& opt) {
-  ryn_sym& sym = dire_counter(opt);
-  sym.val.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(sym.val.i) - 1u);
+void dire_dec(Context& cx) {
+  Variable& sym = dire_counter(cx);
+  sym.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(sym.i) - 1u);
 }
 
-void dire_open(ryn_opt& opt) {
-  token_expect(TK_NAME, opt);
-  Str name = token_text(opt);
-  token_expect('=', opt);
-  const Str path = str_eval(opt, ",");
-  const Str mode = str_eval(opt, ";>");
+void dire_open(Context& cx) {
+  token_expect(TK_NAME, cx);
+  Str name = token_text(cx);
+  token_expect('=', cx);
+  const Str path = str_eval(cx, ",");
+  const Str mode = str_eval(cx, ";>");
   const char* m = nullptr;
   if (mode == "r" || mode == "R")
     m = "r";
@@ -195,39 +204,40 @@ void dire_open(ryn_opt& opt) {
     m = "w";
   else if (mode == "a" || mode == "A")
     m = "a";
-  if (m == nullptr) ryn_error(&opt, "Invalid file mode (r/w allowed): %s", mode);
+  if (m == nullptr) fatal(&cx, "Invalid file mode (r/w allowed): %s", mode);
   // The name is checked before the file is opened, so that a refused
   // statement has not already emptied a file opened for writing.
-  var_check_room(opt, name);
-  expr_flush_output(opt);
-  ryn_sym sym;
+  var_check_room(cx, name);
+  output_flush(cx);
+  Variable sym;
   sym.name = std::move(name);
-  sym.type = SYM_FILE;
-  sym.val.f = ryn_open(&opt, path, m);
-  var_define(opt, std::move(sym));
+  sym.type = VarType::File;
+  sym.file = file_open(&cx, path, m);
+  var_define(cx, std::move(sym));
 }
 
-void dire_close(ryn_opt& opt) {
-  token_expect(TK_NAME, opt);
-  ryn_sym* sym = var_find(opt, token_text(opt));
-  if (sym == nullptr) ryn_error(&opt, "'%s' is not a valid function or variable", token_text(opt));
-  ryn_error_if(&opt, sym->type != SYM_FILE, "Type mismatch: %s expected", "file");
-  expr_flush_output(opt);
-  ryn_close(&opt, sym->val.f);
-  const Str name = sym->name;
-  var_delete(opt, name);
-  token_get(opt);
+void dire_close(Context& cx) {
+  token_expect(TK_NAME, cx);
+  Variable& var = var_typed(cx, VarType::File);
+  output_flush(cx);
+  file_close(&cx, var.file);
+  const Str name = var.name;
+  var_delete(cx, name);
+  token_get(cx);
 }
 
-void dire_var(ryn_opt& opt) {
+void dire_var(Context& cx) {
   do {
-    token_expect(TK_NAME, opt);
-    Str name = token_text(opt);
-    token_expect('=', opt);
-    ryn_sym v = value_eval(opt, ",;>");
-    v.name = std::move(name);
-    var_define(opt, std::move(v));
-  } while (token_first(opt) == ',');
+    token_expect(TK_NAME, cx);
+    Str name = token_text(cx);
+    token_expect('=', cx);
+    Variable var;
+    static_cast<Value&>(var) = value_eval(cx, ",;>");
+    var.name = std::move(name);
+    var_define(cx, std::move(var));
+  } while (token_first(cx) == ',');
 }
+
+}  // namespace
 
 }  // namespace ryn

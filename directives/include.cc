@@ -9,13 +9,15 @@
 #include <string>
 #include <system_error>
 
-#include "driver/diag.h"
-#include "driver/output.h"
-#include "driver/run_state.h"
-#include "driver/text.h"
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/files.h"
+#include "core/run_state.h"
 #include "expr/eval.h"
 #include "expr/str_expr.h"
+#include "markup/paragraphs.h"
 #include "markup/process.h"
+#include "scanner/load.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -24,7 +26,7 @@ namespace {
 // The lines of a document outside its body become one blank each: those
 // before the body start tag, those inside that tag, and those after the body
 // end tag; the lines keep their number.
-[[gnu::noinline]] void body_cut(ryn_opt& doc) {
+[[gnu::noinline]] void body_cut(Context& doc) {
   const std::int32_t n = doc.lines;
   std::int32_t k = 0;
   while (k < n && doc.line(k).find("<body") == Str::npos) doc.line(k++) = " ";
@@ -33,9 +35,8 @@ namespace {
   std::size_t gt = doc.line(e).find('>', doc.line(e).find("<body"));
   while (gt == Str::npos) {
     if (++e == n) {
-      doc.cl = 0;
-      doc.cc = 0;
-      ryn_error(&doc, "EOF inside a tag");
+      doc.cursor = Cursor{};
+      fatal(&doc, "EOF inside a tag");
     }
     gt = doc.line(e).find('>');
   }
@@ -52,44 +53,44 @@ namespace {
 
 // The messages of a processed inclusion stay out of its frame, which is live
 // once per level of nesting.
-[[noreturn, gnu::noinline]] void include_too_deep(const ryn_opt& opt, const Str& path) {
-  ryn_error(&opt, "File '%s' nested too deeply: maximum is %i", path, kMaxNesting);
+[[noreturn, gnu::noinline]] void include_too_deep(const Context& cx, const Str& path) {
+  fatal(&cx, "File '%s' nested too deeply: maximum is %i", path, kMaxNesting);
 }
 
-[[gnu::noinline]] void include_announce(const ryn_opt& opt, const Str& path) {
-  ryn_info(&opt, "Including and processing html file '%s'", path);
+[[gnu::noinline]] void include_announce(const Context& cx, const Str& path) {
+  info(&cx, "Including and processing html file '%s'", path);
 }
 
 // inryn and inbody: the path, then the file processed in a child context,
 // with `body` choosing the body cut. The token text is put back afterwards, so
 // that the group goes on after the path's ';' or ends at its '>'.
-void include_processed(ryn_opt& opt, bool body) {
+void include_processed(Context& cx, bool body) {
   // The child starts as a copy of this context, cursor just after the keyword:
   // a file that cannot be opened is reported there.
-  ryn_opt child = opt.child();
-  Str path = str_eval(opt, ";>");
+  Context child = cx.child();
+  Str path = str_eval(cx, ";>");
   // One bound for every nested pass, rule expansions and inclusions alike.
-  if (opt.run->nesting >= kMaxNesting) include_too_deep(opt, path);
-  include_announce(opt, path);
-  const Str saved = token_text(opt);
-  child.fname = std::move(path);
-  expr_flush_output(opt);
-  NestingLevel level(*opt.run);
-  ryn_text_load(child);
+  if (cx.run->nesting >= kMaxNesting) include_too_deep(cx, path);
+  include_announce(cx, path);
+  const Str saved = token_text(cx);
+  child.file_name = std::move(path);
+  output_flush(cx);
+  NestingLevel level(*cx.run);
+  document_load(child);
   if (child.lines > 0) {
     if (body) body_cut(child);
-    ryn_process(child);
-    ryn_text_unload(child);
+    markup_process(child);
+    text_unload(child);
   }
-  opt.run->token_text = saved;
+  cx.run->token_text = saved;
 }
 
 // inhtml and intext: the file copied to the output, escaped for intext.
-void include_copied(ryn_opt& opt, const char* announce, bool escape) {
-  const Str path = str_eval(opt, ";>");
-  expr_flush_output(opt);
-  FilePtr in = ryn_open(&opt, path, "r");
-  ryn_info(&opt, announce, path);
+void include_copied(Context& cx, const char* announce, bool escape) {
+  const Str path = str_eval(cx, ";>");
+  output_flush(cx);
+  FilePtr in = file_open(&cx, path, "r");
+  info(&cx, announce, path);
   // Only what the file holds now is copied: when it is the output itself,
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
@@ -101,7 +102,7 @@ void include_copied(ryn_opt& opt, const char* announce, bool escape) {
       if (!ec) left = size;
     }
   }
-  Output& out = *opt.fout;
+  Output& out = *cx.out;
   if (escape) out.write("<pre>\n");
   Vec<char> buffer(64 * 1024);
   for (;;) {
@@ -126,19 +127,19 @@ void include_copied(ryn_opt& opt, const char* announce, bool escape) {
       p = q + 1;
     }
   }
-  ryn_error_if(&opt, std::ferror(in.get()) != 0, "I/O error");
+  fatal_if(&cx, std::ferror(in.get()) != 0, "I/O error");
   if (escape) out.write("\n</pre>\n");
-  ryn_close(&opt, in);
+  file_close(&cx, in);
 }
 
 }  // namespace
 
-void dire_inryn(ryn_opt& opt) { include_processed(opt, false); }
+void dire_inryn(Context& cx) { include_processed(cx, false); }
 
-void dire_inbody(ryn_opt& opt) { include_processed(opt, true); }
+void dire_inbody(Context& cx) { include_processed(cx, true); }
 
-void dire_inhtml(ryn_opt& opt) { include_copied(opt, "Including html file '%s'", false); }
+void dire_inhtml(Context& cx) { include_copied(cx, "Including html file '%s'", false); }
 
-void dire_intext(ryn_opt& opt) { include_copied(opt, "Including text file '%s'", true); }
+void dire_intext(Context& cx) { include_copied(cx, "Including text file '%s'", true); }
 
 }  // namespace ryn

@@ -12,6 +12,12 @@
 namespace ryn {
 namespace {
 
+// A sum: terms joined by '+' and '-', grouped from the right, ended by `set`.
+std::int32_t int_expr(Context& cx, bool attempt, std::string_view set);
+// A product: factors joined by '*', '/' and '%', grouped from the right; the
+// token after it is read and left in the token text.
+std::int32_t int_term(Context& cx, bool attempt);
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -37,27 +43,23 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // its own, so that the frames of a deep nesting stay small.
 
 // The value of an integer variable named by the token text.
-[[gnu::noinline]] std::int32_t int_variable(ryn_opt& opt, bool attempt) {
-  const ryn_sym* sym = var_find(opt, token_text(opt));
-  if (sym == nullptr)
-    expr_fault(opt, attempt, "'%s' is not a valid function or variable", token_text(opt));
-  if (sym->type != SYM_INTEGER) expr_fault(opt, attempt, "Type mismatch: %s expected", "integer");
-  return sym->val.i;
+[[gnu::noinline]] std::int32_t int_variable(Context& cx, bool attempt) {
+  return var_typed(cx, VarType::Integer, attempt).i;
 }
 
 // '#': the length of the string factor that follows.
-[[gnu::noinline]] std::int32_t int_length(ryn_opt& opt, bool attempt) {
-  const std::size_t n = str_sfactor(opt, attempt).size();
+[[gnu::noinline]] std::int32_t int_length(Context& cx, bool attempt) {
+  const std::size_t n = str_sfactor(cx, attempt).size();
   return n > static_cast<std::size_t>(kMax) ? kMax : static_cast<std::int32_t>(n);
 }
 
 // "int": the number the string factor that follows begins with.
-[[gnu::noinline]] std::int32_t int_of_string(ryn_opt& opt, bool attempt) {
-  const Str s = str_sfactor(opt, attempt);
+[[gnu::noinline]] std::int32_t int_of_string(Context& cx, bool attempt) {
+  const Str s = str_sfactor(cx, attempt);
   bool found = false;
   const std::int32_t v = int_convert(s, found);
   // Never a quiet failure of an attempt: the string was read as a number.
-  if (!found) ryn_error(&opt, "Integer expected");
+  if (!found) fatal(&cx, "Integer expected");
   return v;
 }
 
@@ -69,22 +71,22 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // The rest of a product whose first factor was `first`, the operator being
 // the token just read. The factors are collected and folded from the right,
 // so that a long chain takes no recursion: 100/10/5 is 100/(10/5).
-[[gnu::noinline]] std::int32_t int_term_chain(ryn_opt& opt, bool attempt, std::int32_t first, int t) {
+[[gnu::noinline]] std::int32_t int_term_chain(Context& cx, bool attempt, std::int32_t first, int t) {
   Vec<std::int32_t> left;
   Vec<char> ops;
   std::int32_t last = first;
   while (t == '*' || t == '/' || t == '%') {
     left.push_back(last);
     ops.push_back(static_cast<char>(t));
-    last = int_factor(opt, attempt);
-    t = token_get(opt);
+    last = int_factor(cx, attempt);
+    t = token_get(cx);
   }
   std::int32_t v = last;
   for (std::size_t k = left.size(); k-- > 0;) {
     if (ops[k] == '*') {
       v = mul(left[k], v);
     } else {
-      if (v == 0) expr_fault(opt, attempt, "Division by zero");
+      if (v == 0) expr_fault(cx, attempt, "Division by zero");
       v = divide(left[k], v, ops[k]);
     }
   }
@@ -93,17 +95,17 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The rest of a sum whose first term was `first`, folded from the right:
 // 10-3-2 is 10-(3-2).
-[[gnu::noinline]] std::int32_t int_expr_chain(ryn_opt& opt, bool attempt, std::string_view set,
+[[gnu::noinline]] std::int32_t int_expr_chain(Context& cx, bool attempt, std::string_view set,
                                               std::int32_t first) {
   Vec<std::int32_t> left;
   Vec<char> ops;
   std::int32_t last = first;
-  for (char c = token_first(opt); c == '+' || c == '-'; c = token_first(opt)) {
+  for (char c = token_first(cx); c == '+' || c == '-'; c = token_first(cx)) {
     left.push_back(last);
     ops.push_back(c);
-    last = int_term(opt, attempt);
+    last = int_term(cx, attempt);
   }
-  if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
+  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   std::int32_t v = last;
   for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
   return v;
@@ -130,97 +132,106 @@ std::int32_t int_convert(std::string_view text, bool& found) {
   return static_cast<std::int32_t>(v);
 }
 
-std::int32_t int_factor(ryn_opt& opt, bool attempt) {
-  int t = token_get(opt);
-  while (t == '+') t = token_get(opt);  // unary plus signs change nothing
+std::int32_t int_factor(Context& cx, bool attempt) {
+  int t = token_get(cx);
+  while (t == '+') t = token_get(cx);  // unary plus signs change nothing
   switch (t) {
     case '-': {
-      ExprLevel level(opt);
-      return neg(int_factor(opt, attempt));
+      ExprLevel level(cx);
+      return neg(int_factor(cx, attempt));
     }
     case '(': {
-      ExprLevel level(opt);
-      return int_expr(opt, attempt, ")");
+      ExprLevel level(cx);
+      return int_expr(cx, attempt, ")");
     }
     case '#': {
-      ExprLevel level(opt);
-      return int_length(opt, attempt);
+      ExprLevel level(cx);
+      return int_length(cx, attempt);
     }
     case TK_NAME:
       break;
     default:
-      expr_fault(opt, attempt, "Syntax error");
+      expr_fault(cx, attempt, "Syntax error");
   }
-  const Str& name = token_text(opt);
+  const Str& name = token_text(cx);
   if (name == "int") {
-    ExprLevel level(opt);
-    return int_of_string(opt, attempt);
+    ExprLevel level(cx);
+    return int_of_string(cx, attempt);
   }
   if (is_digit(name[0])) return int_leading_digits(name);
-  return int_variable(opt, attempt);
+  return int_variable(cx, attempt);
 }
 
-std::int32_t int_term(ryn_opt& opt, bool attempt) {
-  const std::int32_t first = int_factor(opt, attempt);
-  const int t = token_get(opt);
-  if (t == '*' || t == '/' || t == '%') return int_term_chain(opt, attempt, first, t);
+namespace {
+
+std::int32_t int_term(Context& cx, bool attempt) {
+  const std::int32_t first = int_factor(cx, attempt);
+  const int t = token_get(cx);
+  if (t == '*' || t == '/' || t == '%') return int_term_chain(cx, attempt, first, t);
   return first;
 }
 
-std::int32_t int_expr(ryn_opt& opt, bool attempt, std::string_view set) {
-  const std::int32_t first = int_term(opt, attempt);
+std::int32_t int_expr(Context& cx, bool attempt, std::string_view set) {
+  const std::int32_t first = int_term(cx, attempt);
   // Only the first byte of the token text counts here, whatever its kind.
-  const char c = token_first(opt);
-  if (c == '+' || c == '-') return int_expr_chain(opt, attempt, set, first);
-  if (!token_first_in(opt, set)) expr_fault(opt, attempt, "'%c' expected", set[0]);
+  const char c = token_first(cx);
+  if (c == '+' || c == '-') return int_expr_chain(cx, attempt, set, first);
+  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   return first;
 }
 
-std::int32_t int_eval(ryn_opt& opt, std::string_view set) { return int_expr(opt, false, set); }
+}  // namespace
 
-bool int_try(ryn_opt& opt, std::int32_t& out, std::string_view set) {
-  return expr_attempt(opt, out, [&] { return int_expr(opt, true, set); });
+std::int32_t int_eval(Context& cx, std::string_view set) { return int_expr(cx, false, set); }
+
+bool int_try(Context& cx, std::int32_t& out, std::string_view set) {
+  return expr_attempt(cx, out, [&] { return int_expr(cx, true, set); });
 }
 
-bool range_try(ryn_opt& opt, Range& out) {
-  const std::int32_t cl = opt.cl, cc = opt.cc;
+namespace {
+
+// A range after its '[', strict or as an attempt; an attempt that fails puts
+// the cursor back just behind the '['.
+bool range_read(Context& cx, Range& out, bool attempt) {
+  const Cursor mark = cx.cursor;
   auto fail = [&] {
-    opt.cl = cl;
-    opt.cc = cc;
+    cx.cursor = mark;
     return false;
   };
+  auto value = [&](std::int32_t& v, std::string_view set) {
+    if (attempt) return int_try(cx, v, set);
+    v = int_eval(cx, set);
+    return true;
+  };
+  auto out_of_range = [&](std::int32_t at) {
+    if (!attempt) fatal(&cx, "String index out of range: %i", at);
+    return fail();
+  };
   Range r;
-  if (token_get(opt) == ':') {
+  if (token_get(cx) == ':') {
     r.first = 1;
-    if (!int_try(opt, r.last, "]")) return fail();
+    if (!value(r.last, "]")) return fail();
   } else {
-    opt.cl = cl;
-    opt.cc = cc;
-    if (!int_try(opt, r.first, ":]") || r.first < 1) return fail();
-    if (token_first(opt) == ']')
+    cx.cursor = mark;
+    if (!value(r.first, ":]")) return fail();
+    if (r.first < 1) return out_of_range(r.first);
+    if (token_first(cx) == ']')
       r.last = r.first;
-    else if (!int_try(opt, r.last, "]"))
+    else if (!value(r.last, "]"))
       return fail();
   }
-  if (r.last < r.first) return fail();
+  if (r.last < r.first) return out_of_range(r.last);
   out = r;
   return true;
 }
 
-Range range_eval(ryn_opt& opt) {
-  const std::int32_t cl = opt.cl, cc = opt.cc;
+}  // namespace
+
+bool range_try(Context& cx, Range& out) { return range_read(cx, out, true); }
+
+Range range_eval(Context& cx) {
   Range r;
-  if (token_get(opt) == ':') {
-    r.first = 1;
-    r.last = int_eval(opt, "]");
-  } else {
-    opt.cl = cl;
-    opt.cc = cc;
-    r.first = int_eval(opt, ":]");
-    ryn_error_if(&opt, r.first < 1, "String index out of range: %i", r.first);
-    r.last = token_first(opt) == ':' ? int_eval(opt, "]") : r.first;
-  }
-  ryn_error_if(&opt, r.last < r.first, "String index out of range: %i", r.last);
+  range_read(cx, r, false);
   return r;
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expr/eval_fixture.h"
+#include "tests/support/eval_fixture.h"
 
 namespace ryn {
 namespace {
@@ -38,7 +38,7 @@ TEST(IntEval, GroupingPrecedenceWrapAroundAndNumbers) {
   };
   for (const Case& c : cases) {
     EvalText t(c.text);
-    EXPECT_EQ(int_eval(t.opt, ";>"), c.value) << c.text;
+    EXPECT_EQ(int_eval(t.cx, ";>"), c.value) << c.text;
   }
 }
 
@@ -54,15 +54,15 @@ TEST(IntEval, VariablesAndStringFactors) {
     EvalText t(c.text);
     t.define_int("n", 21);
     t.define_str("s", "12abc");
-    EXPECT_EQ(int_eval(t.opt, ";>"), c.value) << c.text;
+    EXPECT_EQ(int_eval(t.cx, ";>"), c.value) << c.text;
   }
 }
 
 TEST(IntEval, TheTerminatorIsReadAndLeftInTheTokenText) {
   EvalText t("1 + 2 , 3");
-  EXPECT_EQ(int_eval(t.opt, ",;>"), 3);
+  EXPECT_EQ(int_eval(t.cx, ",;>"), 3);
   EXPECT_EQ(t.token(), ",");
-  EXPECT_EQ(t.opt.cc, 7);
+  EXPECT_EQ(t.cx.cursor.column, 7);
 }
 
 struct Fault {
@@ -94,21 +94,21 @@ TEST(IntEval, FaultsArePrintedWhereTheCursorStands) {
   for (const Fault& c : cases) {
     EvalText t(c.text);
     t.define_str("s", "abc");
-    EXPECT_EQ(fatal_message([&] { int_eval(t.opt, ";>"); }), c.printed) << c.text;
+    EXPECT_EQ(fatal_message([&] { int_eval(t.cx, ";>"); }), c.printed) << c.text;
   }
 }
 
 TEST(IntTry, AFaultPutsTheCursorBackAndLeavesTheTokenText) {
   EvalText t("x\n 5 + s ;");
   t.define_str("s", "abc");
-  token_get(t.opt);
+  token_get(t.cx);
   std::int32_t out = 77;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(int_try(t.opt, out, ";"));
+  EXPECT_FALSE(int_try(t.cx, out, ";"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(out, 77);
-  EXPECT_EQ(t.opt.cl, 0);
-  EXPECT_EQ(t.opt.cc, 1);
+  EXPECT_EQ(t.cx.cursor.line, 0);
+  EXPECT_EQ(t.cx.cursor.column, 1);
   EXPECT_EQ(t.token(), "s");
   EXPECT_EQ(t.run.expr_depth, 0);
 }
@@ -116,37 +116,37 @@ TEST(IntTry, AFaultPutsTheCursorBackAndLeavesTheTokenText) {
 TEST(IntTry, SuccessStoresTheValue) {
   EvalText t("(2 + 3) * 4;");
   std::int32_t out = 0;
-  EXPECT_TRUE(int_try(t.opt, out, ";"));
+  EXPECT_TRUE(int_try(t.cx, out, ";"));
   EXPECT_EQ(out, 20);
-  EXPECT_EQ(t.opt.cc, 12);
+  EXPECT_EQ(t.cx.cursor.column, 12);
 }
 
 TEST(IntTry, IntegerExpectedAndDeepNestingAreNeverSwallowed) {
   EvalText a("((int ''));");
   std::int32_t out = 0;
-  EXPECT_EQ(fatal_message([&] { int_try(a.opt, out, ";"); }), "t:1:9. Error! Integer expected\n");
+  EXPECT_EQ(fatal_message([&] { int_try(a.cx, out, ";"); }), "t:1:9. Error! Integer expected\n");
   EvalText b(std::string(1001, '(') + "1");
-  EXPECT_EQ(fatal_message([&] { int_try(b.opt, out, ";"); }),
+  EXPECT_EQ(fatal_message([&] { int_try(b.cx, out, ";"); }),
             "t:1:1002. Error! Expression nested too deeply: maximum is 1000\n");
 }
 
 TEST(IntEval, NestingIsBoundedAt1000Levels) {
   const std::string deep = std::string(1000, '(') + "7" + std::string(1000, ')') + ";";
   EvalText ok(deep);
-  EXPECT_EQ(int_eval(ok.opt, ";"), 7);
+  EXPECT_EQ(int_eval(ok.cx, ";"), 7);
   EXPECT_EQ(ok.run.expr_depth, 0);
 
   EvalText minus(std::string(1000, '-') + "7;");
-  EXPECT_EQ(int_eval(minus.opt, ";"), 7);
+  EXPECT_EQ(int_eval(minus.cx, ";"), 7);
 
   // Every nesting construct counts: 999 parentheses, then '-'; then '#'.
   EvalText mixed(std::string(999, '(') + "-#'a'");
-  EXPECT_EQ(fatal_message([&] { int_eval(mixed.opt, ";"); }),
+  EXPECT_EQ(fatal_message([&] { int_eval(mixed.cx, ";"); }),
             "t:1:1002. Error! Expression nested too deeply: maximum is 1000\n");
 
   for (char c : {'(', '-'}) {
     EvalText huge(std::string(100000, c) + "1;");
-    EXPECT_EQ(fatal_message([&] { int_eval(huge.opt, ";"); }),
+    EXPECT_EQ(fatal_message([&] { int_eval(huge.cx, ";"); }),
               "t:1:1002. Error! Expression nested too deeply: maximum is 1000\n");
     EXPECT_EQ(huge.run.expr_depth, 0);
   }
@@ -156,16 +156,16 @@ TEST(IntEval, LongChainsAndSignRunsNeedNoNesting) {
   std::string sum = "1";
   for (int i = 1; i < 100000; ++i) sum += "+1";
   EvalText s(sum + ";");
-  EXPECT_EQ(int_eval(s.opt, ";"), 100000);
+  EXPECT_EQ(int_eval(s.cx, ";"), 100000);
 
   std::string quot = "1";
   for (int i = 1; i < 100000; ++i) quot += "/1";
   EvalText q(quot + "*0+5;");  // the last divisor is 1*0
-  EXPECT_EQ(fatal_message([&] { int_eval(q.opt, ";"); }).find("Division by zero") != std::string::npos,
+  EXPECT_EQ(fatal_message([&] { int_eval(q.cx, ";"); }).find("Division by zero") != std::string::npos,
             true);
 
   EvalText plus(std::string(100000, '+') + "5;");
-  EXPECT_EQ(int_eval(plus.opt, ";"), 5);
+  EXPECT_EQ(int_eval(plus.cx, ";"), 5);
 }
 
 TEST(IntConvert, BlanksSignDigitsAndClamping) {
@@ -193,7 +193,7 @@ TEST(RangeEval, TheThreeFormsAndPositionsOutOfOrder) {
   } good[] = {{"3]", 3, 3}, {"2:5]", 2, 5}, {":4]", 1, 4}, {" 1 + 1 : 2 * 2 ]", 2, 4}};
   for (const R& c : good) {
     EvalText t(c.text);
-    const Range r = range_eval(t.opt);
+    const Range r = range_eval(t.cx);
     EXPECT_EQ(r.first, c.first) << c.text;
     EXPECT_EQ(r.last, c.last) << c.text;
     EXPECT_EQ(t.token(), "]");
@@ -206,27 +206,27 @@ TEST(RangeEval, TheThreeFormsAndPositionsOutOfOrder) {
   };
   for (const Fault& c : bad) {
     EvalText t(c.text);
-    EXPECT_EQ(fatal_message([&] { range_eval(t.opt); }), c.printed) << c.text;
+    EXPECT_EQ(fatal_message([&] { range_eval(t.cx); }), c.printed) << c.text;
   }
 }
 
 TEST(RangeTry, AcceptsTheSameFormsAndRejectsQuietly) {
   EvalText ok("2:3]x");
   Range r;
-  EXPECT_TRUE(range_try(ok.opt, r));
+  EXPECT_TRUE(range_try(ok.cx, r));
   EXPECT_EQ(r.first, 2);
   EXPECT_EQ(r.last, 3);
-  EXPECT_EQ(ok.opt.cc, 4);
+  EXPECT_EQ(ok.cx.cursor.column, 4);
 
   for (const char* text : {"3:2]", "0]", "x]", ":0]", "1:x]", "1;"}) {
     EvalText t(std::string("[") + text);
     t.define_str("x", "abc");
-    token_get(t.opt);
+    token_get(t.cx);
     Range untouched{5, 6};
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(range_try(t.opt, untouched)) << text;
+    EXPECT_FALSE(range_try(t.cx, untouched)) << text;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(t.opt.cc, 1) << text;
+    EXPECT_EQ(t.cx.cursor.column, 1) << text;
     EXPECT_EQ(untouched.first, 5);
   }
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expr/eval_fixture.h"
+#include "tests/support/eval_fixture.h"
 
 namespace ryn {
 namespace {
@@ -40,7 +40,7 @@ TEST(StrEval, SubstringsConcatenationAndConversion) {
     EvalText t(c.text);
     t.define_str("s", "abcde");
     t.define_int("n", 4);
-    EXPECT_EQ(str_of(str_eval(t.opt, ";>")), c.value) << c.text;
+    EXPECT_EQ(str_of(str_eval(t.cx, ";>")), c.value) << c.text;
   }
 }
 
@@ -64,7 +64,7 @@ TEST(StrEval, FaultsArePrintedWhereTheCursorStands) {
     EvalText t(c.text);
     t.define_str("s", "abcde");
     t.define_int("n", 4);
-    EXPECT_EQ(fatal_message([&] { str_eval(t.opt, ";>"); }), c.printed) << c.text;
+    EXPECT_EQ(fatal_message([&] { str_eval(t.cx, ";>"); }), c.printed) << c.text;
   }
 }
 
@@ -75,92 +75,90 @@ TEST(StrTry, AFaultPutsTheCursorBackAndPrintsNothing) {
     t.define_int("n", 4);
     Str out("kept");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(str_try(t.opt, out, ";")) << text;
+    EXPECT_FALSE(str_try(t.cx, out, ";")) << text;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(str_of(out), "kept");
-    EXPECT_EQ(t.opt.cl, 0);
-    EXPECT_EQ(t.opt.cc, 0);
+    EXPECT_EQ(t.cx.cursor.line, 0);
+    EXPECT_EQ(t.cx.cursor.column, 0);
   }
 }
 
 TEST(StrTry, NestingIsBoundedAndNeverSwallowed) {
   EvalText ok(std::string(1000, '(') + "'x'" + std::string(1000, ')') + ";");
   Str out;
-  EXPECT_TRUE(str_try(ok.opt, out, ";"));
+  EXPECT_TRUE(str_try(ok.cx, out, ";"));
   EXPECT_EQ(str_of(out), "x");
 
   EvalText deep(std::string(1000, '(') + "string 1");
-  EXPECT_EQ(fatal_message([&] { str_try(deep.opt, out, ";"); }),
+  EXPECT_EQ(fatal_message([&] { str_try(deep.cx, out, ";"); }),
             "t:1:1007. Error! Expression nested too deeply: maximum is 1000\n");
   EXPECT_EQ(deep.run.expr_depth, 0);
 
   EvalText huge(std::string(100000, '(') + "'x';");
-  EXPECT_EQ(fatal_message([&] { str_try(huge.opt, out, ";"); }),
+  EXPECT_EQ(fatal_message([&] { str_try(huge.cx, out, ";"); }),
             "t:1:1002. Error! Expression nested too deeply: maximum is 1000\n");
 }
 
 TEST(StrEval, FileVariablesGiveTheirNextLine) {
   EvalText t("f + '|' + f + '|' + f + '|' + f;");
   t.define_file("f", "one\ntwo");
-  EXPECT_EQ(str_of(str_eval(t.opt, ";")), "one\n|two||");
+  EXPECT_EQ(str_of(str_eval(t.cx, ";")), "one\n|two||");
 }
 
 TEST(StrEval, LongLinesComeInPiecesOf65534Bytes) {
   EvalText t("f;");
   t.define_file("f", std::string(70000, 'x') + "\nlast\n");
-  const Str first = str_eval(t.opt, ";");
+  const Str first = str_eval(t.cx, ";");
   EXPECT_EQ(first.size(), 65534u);
-  t.opt.cl = 0;
-  t.opt.cc = 0;
-  EXPECT_EQ(str_of(str_eval(t.opt, ";")), std::string(70000 - 65534, 'x') + "\n");
-  t.opt.cl = 0;
-  t.opt.cc = 0;
-  EXPECT_EQ(str_of(str_eval(t.opt, ";")), "last\n");
+  t.cx.cursor = Cursor{0, 0};
+  EXPECT_EQ(str_of(str_eval(t.cx, ";")), std::string(70000 - 65534, 'x') + "\n");
+  t.cx.cursor = Cursor{0, 0};
+  EXPECT_EQ(str_of(str_eval(t.cx, ";")), "last\n");
 }
 
 TEST(StrTry, AFailedAttemptKeepsTheLineItRead) {
   EvalText t("f + 5;\nf;");
   t.define_file("f", "one\ntwo\n");
   Str out;
-  EXPECT_FALSE(str_try(t.opt, out, ";"));
-  t.opt.cl = 1;
-  EXPECT_EQ(str_of(str_eval(t.opt, ";")), "two\n");
+  EXPECT_FALSE(str_try(t.cx, out, ";"));
+  t.cx.cursor.line = 1;
+  EXPECT_EQ(str_of(str_eval(t.cx, ";")), "two\n");
 }
 
 TEST(ValueEval, IntegerFirstThenString) {
   struct V {
     const char* text;
-    std::int32_t type;
+    VarType type;
     std::int32_t i;
     const char* s;
   } cases[] = {
-      {"5;", SYM_INTEGER, 5, ""},         {"n;", SYM_INTEGER, 4, ""},
-      {"#x;", SYM_INTEGER, 3, ""},        {"int '12';", SYM_INTEGER, 12, ""},
-      {"'12';", SYM_STRING, 0, "12"},     {"x;", SYM_STRING, 0, "abc"},
-      {"f;", SYM_STRING, 0, "line\n"},    {"string 5 + 'a';", SYM_STRING, 0, "5a"},
-      {"x[2] + x;", SYM_STRING, 0, "babc"}, {"(1 + 2) * 3 ,", SYM_INTEGER, 9, ""},
+      {"5;", VarType::Integer, 5, ""},         {"n;", VarType::Integer, 4, ""},
+      {"#x;", VarType::Integer, 3, ""},        {"int '12';", VarType::Integer, 12, ""},
+      {"'12';", VarType::String, 0, "12"},     {"x;", VarType::String, 0, "abc"},
+      {"f;", VarType::String, 0, "line\n"},    {"string 5 + 'a';", VarType::String, 0, "5a"},
+      {"x[2] + x;", VarType::String, 0, "babc"}, {"(1 + 2) * 3 ,", VarType::Integer, 9, ""},
   };
   for (const V& c : cases) {
     EvalText t(c.text);
     t.define_int("n", 4);
     t.define_str("x", "abc");
     t.define_file("f", "line\nnext\n");
-    const ryn_sym v = value_eval(t.opt, ",;");
+    const Value v = value_eval(t.cx, ",;");
     EXPECT_EQ(v.type, c.type) << c.text;
-    EXPECT_EQ(v.val.i, c.i) << c.text;
-    EXPECT_EQ(str_of(v.val.s), c.s) << c.text;
+    EXPECT_EQ(v.i, c.i) << c.text;
+    EXPECT_EQ(str_of(v.s), c.s) << c.text;
   }
 }
 
 TEST(ValueEval, NeitherKindIsExpressionExpectedBeforeTheExpression) {
   for (const char* text : {"echo 3 + 'a';", "echo 5/0;", "echo x;", "echo ;"}) {
     EvalText t(text);
-    token_get(t.opt);
-    EXPECT_EQ(fatal_message([&] { value_eval(t.opt, ";"); }), "t:1:5. Error! Expression expected\n")
+    token_get(t.cx);
+    EXPECT_EQ(fatal_message([&] { value_eval(t.cx, ";"); }), "t:1:5. Error! Expression expected\n")
         << text;
   }
   EvalText t("int '' ;");
-  EXPECT_EQ(fatal_message([&] { value_eval(t.opt, ";"); }), "t:1:7. Error! Integer expected\n");
+  EXPECT_EQ(fatal_message([&] { value_eval(t.cx, ";"); }), "t:1:7. Error! Integer expected\n");
 }
 
 }  // namespace

@@ -3,33 +3,56 @@
 
 #include <cstdio>
 
-#include "driver/context.h"
-#include "driver/diag.h"
-#include "driver/run_state.h"
-#include "driver/text.h"
+#include "core/context.h"
+#include "core/diag.h"
+#include "core/files.h"
+#include "core/run_state.h"
+#include "expr/eval.h"
+#include "scanner/token.h"
 
 namespace ryn {
 
-ryn_sym* var_find(const ryn_opt& opt, std::string_view name) {
-  Vec<ryn_sym>& records = opt.run->vars.records;
+Variable* var_find(const Context& cx, std::string_view name) {
+  Vec<Variable>& records = cx.run->vars.records;
   for (auto it = records.rbegin(); it != records.rend(); ++it)
     if (it->name == name) return &*it;
   return nullptr;
 }
 
-void var_check_room(const ryn_opt& opt, std::string_view name) {
-  ryn_error_if(&opt, opt.run->vars.records.size() >= static_cast<std::size_t>(VAR_MAX),
-               "Too many variables defined: maximum is %i", VAR_MAX);
-  ryn_error_if(&opt, var_find(opt, name) != nullptr, "Variable '%s' already defined", name);
+Variable& var_named(Context& cx, bool attempt) {
+  Variable* var = var_find(cx, token_text(cx));
+  if (var == nullptr) expr_fault(cx, attempt, "'%s' is not a valid function or variable", token_text(cx));
+  return *var;
 }
 
-void var_define(const ryn_opt& opt, ryn_sym sym) {
-  var_check_room(opt, sym.name);
-  opt.run->vars.records.push_back(std::move(sym));
+Variable& var_typed(Context& cx, VarType type, bool attempt) {
+  Variable& var = var_named(cx, attempt);
+  if (var.type != type) expr_fault(cx, attempt, "Type mismatch: %s expected", var_type_name(type));
+  return var;
 }
 
-void var_delete(const ryn_opt& opt, std::string_view name) {
-  Vec<ryn_sym>& records = opt.run->vars.records;
+const char* var_type_name(VarType type) {
+  switch (type) {
+    case VarType::Integer: return "integer";
+    case VarType::String: return "string";
+    case VarType::File: return "file";
+  }
+  return "";
+}
+
+void var_check_room(const Context& cx, std::string_view name) {
+  fatal_if(&cx, cx.run->vars.records.size() >= static_cast<std::size_t>(kMaxVars),
+               "Too many variables defined: maximum is %i", kMaxVars);
+  fatal_if(&cx, var_find(cx, name) != nullptr, "Variable '%s' already defined", name);
+}
+
+void var_define(const Context& cx, Variable sym) {
+  var_check_room(cx, sym.name);
+  cx.run->vars.records.push_back(std::move(sym));
+}
+
+void var_delete(const Context& cx, std::string_view name) {
+  Vec<Variable>& records = cx.run->vars.records;
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
     if (it->name == name) {
       records.erase(std::next(it).base());
@@ -38,14 +61,10 @@ void var_delete(const ryn_opt& opt, std::string_view name) {
   }
 }
 
-void var_close_files(const ryn_opt& opt) {
-  for (ryn_sym& sym : opt.run->vars.records)
-    if (sym.type == SYM_FILE && sym.val.f) ryn_close(&opt, sym.val.f);
+void var_close_files(const Context& cx) {
+  for (Variable& sym : cx.run->vars.records)
+    if (sym.type == VarType::File && sym.file) file_close(&cx, sym.file);
 }
 
-void var_flush_files(VarTable& table) noexcept {
-  for (ryn_sym& sym : table.records)
-    if (sym.type == SYM_FILE && sym.val.f) std::fflush(sym.val.f.get());
-}
 
 }  // namespace ryn

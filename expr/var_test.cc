@@ -5,28 +5,28 @@
 
 #include <gtest/gtest.h>
 
-#include "expr/eval_fixture.h"
+#include "tests/support/eval_fixture.h"
 
 namespace ryn {
 namespace {
 
 TEST(VarTable, HoldsExactly1024Variables) {
   EvalText t("");
-  for (int k = 0; k < VAR_MAX; ++k) t.define_int("v" + std::to_string(k), k);
+  for (int k = 0; k < kMaxVars; ++k) t.define_int("v" + std::to_string(k), k);
   EXPECT_EQ(fatal_message([&] { t.define_int("one.more", 0); }),
             "t:1:1. Error! Too many variables defined: maximum is 1024\n");
   // A deletion makes room for one more.
-  var_delete(t.opt, "v0");
+  var_delete(t.cx, "v0");
   t.define_int("one.more", 1);
-  EXPECT_EQ(var_find(t.opt, "one.more")->val.i, 1);
+  EXPECT_EQ(var_find(t.cx, "one.more")->i, 1);
 }
 
 TEST(VarTable, NamesAreUniqueAndCaseSensitive) {
   EvalText t("");
   t.define_int("Count", 1);
   t.define_int("count", 2);
-  EXPECT_EQ(var_find(t.opt, "Count")->val.i, 1);
-  EXPECT_EQ(var_find(t.opt, "count")->val.i, 2);
+  EXPECT_EQ(var_find(t.cx, "Count")->i, 1);
+  EXPECT_EQ(var_find(t.cx, "count")->i, 2);
   EXPECT_EQ(fatal_message([&] { t.define_str("count", "x"); }),
             "t:1:1. Error! Variable 'count' already defined\n");
 }
@@ -37,16 +37,16 @@ TEST(VarTable, DeletionKeepsTheOrderAndIgnoresAbsentNames) {
   t.define_int("b", 2);
   t.define_int("c", 3);
   testing::internal::CaptureStderr();
-  var_delete(t.opt, "nope");
-  var_delete(t.opt, "a");
+  var_delete(t.cx, "nope");
+  var_delete(t.cx, "a");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_EQ(t.run.vars.records.size(), 2u);
   EXPECT_EQ(str_of(t.run.vars.records[0].name), "b");
   EXPECT_EQ(str_of(t.run.vars.records[1].name), "c");
-  EXPECT_EQ(var_find(t.opt, "a"), nullptr);
-  EXPECT_EQ(var_find(t.opt, "c")->val.i, 3);
+  EXPECT_EQ(var_find(t.cx, "a"), nullptr);
+  EXPECT_EQ(var_find(t.cx, "c")->i, 3);
   t.define_int("a", 4);
-  EXPECT_EQ(var_find(t.opt, "a")->val.i, 4);
+  EXPECT_EQ(var_find(t.cx, "a")->i, 4);
 }
 
 }  // namespace

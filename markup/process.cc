@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "directives/dire.h"
-#include "driver/diag.h"
-#include "driver/output.h"
-#include "rules/tags.h"
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/run_state.h"
+#include "markup/tags.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -33,41 +33,47 @@ void write_entity(Output& out, unsigned char c) {
 }
 
 // An end tag in text mode: read and dropped, never matched.
-void end_tag_drop(ryn_opt& opt) {
-  int t = token_get(opt);
+void end_tag_drop(Context& cx) {
+  int t = token_get(cx);
   if (t == '>') return;
-  if (t != TK_NAME) ryn_error(&opt, "Name expected instead of '%s'", token_text(opt));
-  token_expect('>', opt);
+  if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
+  token_expect('>', cx);
 }
+
+// Copies plain text up to the next '<' (consumed, not written): 1, or 0 at
+// the end of the text.
+int text_copy(Context& cx);
+// Copies a comment, declaration or processing instruction after '<' and `k`.
+void comment_copy(Context& cx, int k);
 
 }  // namespace
 
-void ryn_process(ryn_opt& opt) {
-  while (text_copy(opt)) {
-    int t = token_get(opt);
+void markup_process(Context& cx) {
+  while (text_copy(cx)) {
+    int t = token_get(cx);
     switch (t) {
       case '!':
       case '?':
-        comment_copy(opt, t);
+        comment_copy(cx, t);
         break;
       case '/':
-        if (opt.html)
-          tag_close(opt);
+        if (cx.html)
+          tag_close(cx);
         else
-          end_tag_drop(opt);
+          end_tag_drop(cx);
         break;
       case '\\':
         // A directive group: one statement run per call, as long as the
         // last statement ended with ';'.
         do {
-          dire_exec(opt);
-        } while (token_text(opt)[0] == ';');
+          cx.run->hooks.directive_group(cx);
+        } while (token_text(cx)[0] == ';');
         break;
       case TK_NAME:
-        tag_open(opt);
+        tag_open(cx);
         break;
       default:
-        ryn_error(&opt, "Name expected instead of '%s'", token_text(opt));
+        fatal(&cx, "Name expected instead of '%s'", token_text(cx));
     }
     // The output is not flushed after each construct: it stays buffered until
     // something may read the file (a directive touching the file system), a
@@ -75,16 +81,18 @@ void ryn_process(ryn_opt& opt) {
   }
 }
 
-int text_copy(ryn_opt& opt) {
-  Output& out = *opt.fout;
-  while (opt.cl < opt.lines) {
-    const Str& l = opt.line(opt.cl);
+namespace {
+
+int text_copy(Context& cx) {
+  Output& out = *cx.out;
+  while (cx.cursor.line < cx.lines) {
+    const Str& l = cx.line(cx.cursor.line);
     const char* p = l.data();
     const std::size_t n = l.size();
-    std::size_t i = static_cast<std::size_t>(opt.cc);
+    std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     while (i < n) {
       std::size_t j = i;
-      if (opt.html) {
+      if (cx.html) {
         while (j < n && p[j] != '<' && static_cast<unsigned char>(p[j]) < 128) ++j;
       } else {
         const void* lt = std::memchr(p + i, '<', n - i);
@@ -93,32 +101,34 @@ int text_copy(ryn_opt& opt) {
       out.write(std::string_view(p + i, j - i));
       if (j == n) break;
       if (p[j] == '<') {
-        opt.cc = static_cast<std::int32_t>(j + 1);
+        cx.cursor.column = static_cast<std::int32_t>(j + 1);
         return 1;
       }
       write_entity(out, static_cast<unsigned char>(p[j]));
       i = j + 1;
     }
     out.put('\n');
-    ++opt.cl;
-    opt.cc = 0;
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
   }
   return 0;
 }
 
-void tag_copy_rest(ryn_opt& opt) {
-  Output& out = *opt.fout;
+}  // namespace
+
+void tag_copy_rest(Context& cx) {
+  Output& out = *cx.out;
   for (;;) {
-    int c = token_getc(opt);
+    int c = token_getc(cx);
     if (c == '>') return;
-    if (c == TK_END) ryn_error(&opt, "EOF inside a string");
+    if (c == TK_END) fatal(&cx, "EOF inside a string");
     out.put(static_cast<char>(c));
     if (c != '"' && c != '\'') continue;
     // A quoted run ends at the same quote when no backslash stands just before it.
     int before = c;
     for (;;) {
-      int d = token_getc(opt);
-      if (d == TK_END) ryn_error(&opt, "EOF inside a string");
+      int d = token_getc(cx);
+      if (d == TK_END) fatal(&cx, "EOF inside a string");
       out.put(static_cast<char>(d));
       if (d == c && before != '\\') break;
       before = d;
@@ -126,59 +136,43 @@ void tag_copy_rest(ryn_opt& opt) {
   }
 }
 
-void comment_copy(ryn_opt& opt, int k) {
-  Output& out = *opt.fout;
+namespace {
+
+void comment_copy(Context& cx, int k) {
+  Output& out = *cx.out;
   out.put('<');
   out.put(static_cast<char>(k));
   bool comment = false;
   if (k == '!') {
-    int c = token_getc(opt);
+    int c = token_getc(cx);
     if (c != TK_END) out.put(static_cast<char>(c));
     if (c == '-') {
-      c = token_getc(opt);
+      c = token_getc(cx);
       if (c != TK_END) out.put(static_cast<char>(c));
       comment = c == '-';
     }
   }
   if (!comment) {
-    tag_copy_rest(opt);
+    tag_copy_rest(cx);
     out.put('>');
     return;
   }
   for (;;) {
-    int c = token_getc(opt);
-    if (c == TK_END) ryn_error(&opt, "Invalid html comment tag");
+    int c = token_getc(cx);
+    if (c == TK_END) fatal(&cx, "Invalid html comment tag");
     out.put(static_cast<char>(c));
     if (c != '-') continue;
-    int a = token_getc(opt);
-    int b = token_getc(opt);
+    int a = token_getc(cx);
+    int b = token_getc(cx);
     if (a == '-' && b == '>') {
       out.write("->");
       return;
     }
-    if (b != TK_END) token_ungetc(b, opt);
-    if (a != TK_END) token_ungetc(a, opt);
+    if (b != TK_END) token_ungetc(b, cx);
+    if (a != TK_END) token_ungetc(a, cx);
   }
 }
 
-void pre_copy(ryn_opt& opt) {
-  Output& out = *opt.fout;
-  for (;;) {
-    int c = token_getc(opt);
-    if (c == '<') {
-      const std::int32_t cl = opt.cl, cc = opt.cc;
-      if (token_get(opt) == '/' && token_get(opt) == TK_NAME &&
-          (token_text(opt) == "pre" || token_text(opt) == "PRE") && token_get(opt) == '>') {
-        out.write("</pre>");
-        return;
-      }
-      opt.cl = cl;
-      opt.cc = cc;
-    } else if (c == TK_END) {
-      ryn_error(&opt, "EOF inside a tag");
-    }
-    out.put(static_cast<char>(c));
-  }
-}
+}  // namespace
 
 }  // namespace ryn

@@ -1,11 +1,11 @@
 // Rule calls: the actual parameters, their substitution into the body, and
 // the expansion processed (text rules) or written as a start tag (tag rules).
-#include "driver/diag.h"
-#include "driver/output.h"
-#include "driver/run_state.h"
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/run_state.h"
 #include "markup/process.h"
+#include "markup/tags.h"
 #include "rules/rule.h"
-#include "rules/tags.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -24,19 +24,19 @@ bool is_ref_char(char c) {
 bool is_expand_special(char c) { return c == '\n' || c == '$' || c == '^' || c == '"' || c == '\''; }
 
 // Stores `line` as the next line of the expansion and starts a new one.
-void store_line(ryn_opt& xopt, Str& line) {
-  if (xopt.lines + 1 >= kMaxLines) {
-    xopt.cl = kMaxLines - 1;
-    ryn_error(&xopt, "Allocation error [%i bytes]", kLineTableBytes);
+void expansion_store_line(Context& xcx, Str& line) {
+  if (xcx.lines + 1 >= kMaxLines) {
+    xcx.cursor.line = kMaxLines - 1;
+    fatal_alloc(&xcx, kLineTableBytes);
   }
-  xopt.push_line(std::move(line));
+  xcx.push_line(std::move(line));
   line = Str();
-  xopt.cl = xopt.lines;
+  xcx.cursor.line = xcx.lines;
 }
 
 void append_checked(Str& line, std::string_view s) {
   if (s.size() > kMaxLineBytes - line.size())
-    ryn_error(nullptr, "Allocation error [%i bytes]", line.size() + s.size());
+    mem_fail(line.size() + s.size());
   line.append(s);
 }
 
@@ -44,42 +44,45 @@ void append_checked(Str& line, std::string_view s) {
 // parameter has its text.
 // A reference is a token of the body: its text stays in the token text,
 // where a message about the end of the expansion may show it.
-const Str& actual_of(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals,
+const Str& actual_of(Context& xcx, const Rule& rule, const Vec<Str>& actuals,
                      std::string_view ref) {
-  xopt.run->token_text.assign(ref);
+  xcx.run->token_text.assign(ref);
   for (std::size_t k = 0; k < rule.params.size(); ++k)
     if (rule.params[k] == ref) return actuals[k];
-  ryn_error(&xopt, "Invalid actual parameter: '%s'", ref);
+  fatal(&xcx, "Invalid actual parameter: '%s'", ref);
 }
 
-}  // namespace
-
-Vec<Str> rule_read_actuals(const ryn_rule& rule, ryn_opt& opt) {
+// Reads the actual parameters of a call of `rule` from `cx`; none when the
+// rule has no formal parameters.
+Vec<Str> rule_read_actuals(const Rule& rule, Context& cx) {
   Vec<Str> actuals;
-  if (rule.nparams == 0) return actuals;
+  if (rule.params.empty()) return actuals;
   // At the end of the text each check below meets TK_END and shows the
   // previous token's text.
-  token_expect('(', opt);
+  token_expect('(', cx);
   for (;;) {
-    int t = token_get(opt);
+    int t = token_get(cx);
     if (t != TK_NAME && t != TK_STRING)
-      ryn_error(&opt, "Invalid actual parameter: '%s'", token_text(opt));
-    actuals.push_back(token_text(opt));
-    t = token_get(opt);
+      fatal(&cx, "Invalid actual parameter: '%s'", token_text(cx));
+    actuals.push_back(token_text(cx));
+    t = token_get(cx);
     if (t == ')') break;
-    if (t != ',') ryn_error(&opt, "',' expected instead of '%s'", token_text(opt));
+    if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
   }
-  if (actuals.size() != rule.params.size()) ryn_error(&opt, "Wrong number of actual parameters");
+  if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
   return actuals;
 }
 
-void rule_expand(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals) {
+// Puts `actuals` in place of the references in the rule's body and appends
+// the result, split at the line ends outside quotes, as lines of `xcx` from
+// its line `lines` on. Messages show the line being built.
+void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
   const Str& body = rule.body;
   const std::size_t n = body.size();
   Str line;
   bool in_quotes = false;
   char quote = 0;
-  xopt.cl = xopt.lines;
+  xcx.cursor.line = xcx.lines;
   std::size_t i = 0;
   while (i < n) {
     // Characters other than line ends, sigils and quotes go over in runs.
@@ -95,7 +98,7 @@ void rule_expand(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals) {
     // it stays in the expansion itself.
     const bool shielded = i > 0 && body[i - 1] == '\\';
     if (c == '\n' && !in_quotes) {
-      store_line(xopt, line);
+      expansion_store_line(xcx, line);
       ++i;
       continue;
     }
@@ -103,7 +106,7 @@ void rule_expand(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals) {
       j = i + 1;
       while (j < n && is_ref_char(body[j])) ++j;
       const std::string_view ref(body.data() + i, j - i);
-      append_checked(line, actual_of(xopt, rule, actuals, ref));
+      append_checked(line, actual_of(xcx, rule, actuals, ref));
       i = j;
       continue;
     }
@@ -118,63 +121,60 @@ void rule_expand(ryn_opt& xopt, const ryn_rule& rule, const Vec<Str>& actuals) {
     append_checked(line, std::string_view(&c, 1));
     ++i;
   }
-  store_line(xopt, line);
+  expansion_store_line(xcx, line);
 }
-
-namespace {
 
 // The cold paths of a call stay out of its frame, which is live once per
 // level of nesting.
-[[gnu::noinline]] void rule_announce(const ryn_opt& opt, const ryn_rule& rule) {
-  ryn_info(&opt, "Applying rule <%s>", rule.name);
+[[gnu::noinline]] void rule_announce(const Context& cx, const Rule& rule) {
+  info(&cx, "Applying rule <%s>", rule.name);
 }
 
-[[noreturn, gnu::noinline]] void rule_nested_too_deeply(const ryn_opt& opt, const ryn_rule& rule) {
-  ryn_error(&opt, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
+[[noreturn, gnu::noinline]] void rule_nested_too_deeply(const Context& cx, const Rule& rule) {
+  fatal(&cx, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
 }
 
-// Reads the call's actual parameters from `opt` and expands the body into
-// `xopt`; the actual parameters are released on return.
-[[gnu::noinline]] void rule_fill(ryn_opt& xopt, const ryn_rule& rule, ryn_opt& opt) {
-  rule_expand(xopt, rule, rule_read_actuals(rule, opt));
+// Reads the call's actual parameters from `cx` and expands the body into
+// `xcx`; the actual parameters are released on return.
+[[gnu::noinline]] void rule_fill(Context& xcx, const Rule& rule, Context& cx) {
+  rule_expand(xcx, rule, rule_read_actuals(rule, cx));
 }
 
-[[gnu::noinline]] void rule_apply_tag(ryn_opt& opt, const ryn_rule& rule, ryn_opt& xopt) {
-  Output& out = *opt.fout;
+[[gnu::noinline]] void rule_apply_tag(Context& cx, const Rule& rule, Context& xcx) {
+  Output& out = *cx.out;
   out.put('<');
   out.write(*rule.tag);
-  rule_param_push(opt, opt.run->tag_stack, *rule.tag);
-  rule_fill(xopt, rule, opt);
+  tag_push(cx, *rule.tag);
+  rule_fill(xcx, rule, cx);
   // The lines are joined with nothing between them.
-  for (const Str& l : xopt.text) out.write(l);
-  xopt.clear_lines();
-  tag_copy_rest(opt);
+  for (const Str& l : xcx.text) out.write(l);
+  xcx.clear_lines();
+  tag_copy_rest(cx);
   out.put('>');
 }
 
 }  // namespace
 
-void rule_apply(ryn_opt& opt, const ryn_rule& rule) {
+void rule_apply(Context& cx, const Rule& rule) {
   // The expansion is numbered from the line on which the call's name ends,
   // and shows the column behind the name while it is being built.
-  ryn_opt xopt = opt.child();
-  xopt.first = opt.cl;
-  xopt.lines = opt.cl;
-  rule_announce(opt, rule);
+  Context xcx = cx.child();
+  xcx.first = cx.cursor.line;
+  xcx.lines = cx.cursor.line;
+  rule_announce(cx, rule);
   if (rule.tag) {
-    rule_apply_tag(opt, rule, xopt);
+    rule_apply_tag(cx, rule, xcx);
     return;
   }
-  if (opt.run->nesting >= kMaxNesting) rule_nested_too_deeply(opt, rule);
-  rule_fill(xopt, rule, opt);
-  xopt.cl = xopt.first;
-  xopt.cc = 0;
+  if (cx.run->nesting >= kMaxNesting) rule_nested_too_deeply(cx, rule);
+  rule_fill(xcx, rule, cx);
+  xcx.cursor = Cursor{xcx.first, 0};
   {
-    NestingLevel level(*opt.run);
-    ryn_process(xopt);
+    NestingLevel level(*cx.run);
+    markup_process(xcx);
   }
-  xopt.clear_lines();
-  tag_copy_rest(opt);
+  xcx.clear_lines();
+  tag_copy_rest(cx);
 }
 
 }  // namespace ryn

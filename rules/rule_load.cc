@@ -1,9 +1,10 @@
 // Rule files: comments and definitions read through the scanner into the
 // rule list, every fault a fatal error positioned in the rule file.
-#include "driver/diag.h"
-#include "driver/run_state.h"
-#include "driver/text.h"
+#include "core/diag.h"
+#include "core/rule.h"
+#include "core/run_state.h"
 #include "rules/rule.h"
+#include "scanner/load.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -13,62 +14,63 @@ namespace {
 // the '!' at once. Characters are read in steps of up to three, "-", "-",
 // ">", and a step that fails starts over behind the character it read last,
 // so "--->" inside a comment does not end it while "----->" does.
-void rule_skip_comment(ryn_opt& opt) {
-  const int a = token_getc(opt);
-  const int b = token_getc(opt);
-  if (a != '-' || b != '-') ryn_error(&opt, "Invalid html comment tag");
+void rule_skip_comment(Context& cx) {
+  const int a = token_getc(cx);
+  const int b = token_getc(cx);
+  if (a != '-' || b != '-') fatal(&cx, "Invalid html comment tag");
   for (;;) {
-    int c = token_getc(opt);
+    int c = token_getc(cx);
     if (c == '-') {
-      c = token_getc(opt);
+      c = token_getc(cx);
       if (c == '-') {
-        c = token_getc(opt);
+        c = token_getc(cx);
         if (c == '>') return;
       }
     }
-    if (c == TK_END) ryn_error(&opt, "EOF inside a comment");
+    if (c == TK_END) fatal(&cx, "EOF inside a comment");
   }
 }
 
 // Reads the formal parameter list after its '(' into `rule`.
-void rule_read_formals(ryn_opt& opt, ryn_rule& rule) {
+void rule_read_formals(Context& cx, Rule& rule) {
   for (;;) {
     // At the end of the text the previous token's text is taken, and the
     // separator check below reports the end.
-    token_expect(TK_PARAM, opt);
-    rule.params.push_back(token_text(opt));
-    const int t = token_get(opt);
+    token_expect(TK_PARAM, cx);
+    rule.params.push_back(token_text(cx));
+    const int t = token_get(cx);
     if (t == ')') break;
-    if (t != ',') ryn_error(&opt, "',' expected instead of '%s'", token_text(opt));
+    if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
   }
-  rule.nparams = static_cast<std::int32_t>(rule.params.size());
 }
+
+// Reads the body of a definition, the cursor standing after its '='; sets
+// the rule's tag (tag bodies only) and body.
+void rule_read_body(Context& cx, Rule& rule);
 
 // Reads one definition whose '<' and name have been read.
-void rule_read_definition(ryn_opt& opt) {
-  ryn_rule rule;
-  rule.name = token_text(opt);
-  if (rule_find(opt) != nullptr) ryn_error(&opt, "Redefinition of rule '<%s>'", rule.name);
-  int t = token_get(opt);
+void rule_read_definition(Context& cx) {
+  Rule rule;
+  rule.name = token_text(cx);
+  if (rule_find(cx) != nullptr) fatal(&cx, "Redefinition of rule '<%s>'", rule.name);
+  int t = token_get(cx);
   if (t == '(') {
-    rule_read_formals(opt, rule);
-    t = token_get(opt);
+    rule_read_formals(cx, rule);
+    t = token_get(cx);
   }
-  if (t != '>') ryn_error(&opt, "'>' expected instead of '%s'", token_text(opt));
-  token_expect('=', opt);
-  rule_read_body(opt, rule);
-  ryn_info(&opt, "Rule %s inserted.", rule.name);
-  opt.run->rules.insert(std::move(rule));
+  if (t != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
+  token_expect('=', cx);
+  rule_read_body(cx, rule);
+  info(&cx, "Rule %s inserted.", rule.name);
+  cx.run->rules.insert(std::move(rule));
 }
 
-}  // namespace
-
-void rule_read_body(ryn_opt& opt, ryn_rule& rule) {
+void rule_read_body(Context& cx, Rule& rule) {
   int close;
-  switch (token_get(opt)) {
+  switch (token_get(cx)) {
     case '<':
-      token_expect(TK_NAME, opt);
-      rule.tag = token_text(opt);
+      token_expect(TK_NAME, cx);
+      rule.tag = token_text(cx);
       close = '>';
       break;
     case '[':
@@ -78,42 +80,47 @@ void rule_read_body(ryn_opt& opt, ryn_rule& rule) {
       close = '}';
       break;
     default:
-      ryn_error(&opt, "Invalid rule definition: '<', '[', '{', 'html' or 'text' expected");
+      fatal(&cx, "Invalid rule definition: '<', '[', '{', 'html' or 'text' expected");
   }
   // Every character up to the closing one is taken as it stands: quotes and
   // backslashes do not shield it.
   Str& body = rule.body;
   body.clear();
   for (;;) {
-    const int c = token_getc(opt);
-    if (c == TK_END) ryn_error(&opt, "EOF inside a tag");
+    const int c = token_getc(cx);
+    if (c == TK_END) fatal(&cx, "EOF inside a tag");
     if (c == close) return;
     body.push_back(static_cast<char>(c));
-    if (body.size() > kMaxBody) ryn_error(&opt, "'%c' expected", close);
+    if (body.size() > kMaxBody) fatal(&cx, "'%c' expected", close);
   }
 }
 
-void rule_load(ryn_opt& opt) {
-  // Rule files are never paragraph-wrapped.
-  struct ParOff {
-    ryn_opt& opt;
-    bool saved;
-    ~ParOff() { opt.par = saved; }
-  } par_off{opt, opt.par};
-  opt.par = false;
-  ryn_text_load(opt);
-  opt.par = par_off.saved;
+}  // namespace
 
-  while (token_expect('<', opt) != TK_END) {
-    const int t = token_get(opt);
+const Rule* rule_find(const Context& cx) { return cx.run->rules.find(token_text(cx)); }
+
+void rule_free_all(Context& cx) {
+  RuleList& rules = cx.run->rules;
+  const Vec<Rule>& all = rules.oldest_first();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) info(&cx, "Rule %s deleted.", it->name);
+  rules.clear();
+}
+
+
+void rule_load(Context& cx) {
+  // Rule files are loaded as they stand, never paragraph-wrapped.
+  text_load(cx);
+
+  while (token_expect('<', cx) != TK_END) {
+    const int t = token_get(cx);
     if (t == '!') {
-      rule_skip_comment(opt);
+      rule_skip_comment(cx);
       continue;
     }
-    if (t != TK_NAME) ryn_error(&opt, "Name expected instead of '%s'", token_text(opt));
-    rule_read_definition(opt);
+    if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
+    rule_read_definition(cx);
   }
-  if (opt.lines > 0) ryn_text_unload(opt);
+  if (cx.lines > 0) text_unload(cx);
 }
 
 }  // namespace ryn

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/diag.h"
-#include "driver/output.h"
-#include "driver/run_state.h"
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/run_state.h"
 #include "markup/process.h"
 #include "rules/rule.h"
 
@@ -25,14 +25,15 @@ class Chain {
  public:
   explicit Chain(int n) : path_(std::filesystem::temp_directory_path() /
                                 ("ryn_chain_" + std::to_string(::getpid()) + ".html")) {
+    run_.hooks.rule_call = rule_apply;  // the chain holds rule calls only
     for (int i = 0; i < n; ++i) {
-      ryn_rule r;
+      Rule r;
       r.name = name(i);
       r.body = i + 1 < n ? "<" + name(i + 1) + ">" : Str("end");
       run_.rules.insert(std::move(r));
     }
-    opt_.fname = Str("doc");
-    opt_.push_line(Str("<c0>"));
+    cx_.file_name = Str("doc");
+    cx_.push_line(Str("<c0>"));
   }
   ~Chain() { std::filesystem::remove(path_); }
 
@@ -42,14 +43,14 @@ class Chain {
     fatal = false;
     {
       Output out(FilePtr(std::fopen(path_.c_str(), "w")));
-      opt_.fout = &out;
+      cx_.out = &out;
       try {
-        ryn_process(opt_);
+        markup_process(cx_);
       } catch (const FatalError&) {
         fatal = true;
       }
-      out.close(&opt_);
-      opt_.fout = nullptr;
+      EXPECT_TRUE(out.close());
+      cx_.out = nullptr;
     }
     std::ifstream in(path_, std::ios::binary);
     std::ostringstream text;
@@ -64,7 +65,7 @@ class Chain {
 
   std::filesystem::path path_;
   RunState run_;
-  ryn_opt opt_{&run_};
+  Context cx_{&run_};
 };
 
 TEST(RuleNesting, AChainOfTheMaximumDepthRuns) {

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-#include "driver/context.h"
-#include "driver/run_state.h"
+#include "core/context.h"
+#include "core/run_state.h"
 
 namespace ryn {
 
@@ -27,26 +28,39 @@ inline bool token_is_name_char(int c) {
 }
 
 /// Returns the next character (0 to 255), '\n' at each line end, or TK_END.
-inline int token_getc(ryn_opt& opt) {
-  if (opt.cl >= opt.lines) return TK_END;
-  const Str& l = opt.line(opt.cl);
-  if (static_cast<std::size_t>(opt.cc) < l.size())
-    return static_cast<unsigned char>(l[static_cast<std::size_t>(opt.cc++)]);
-  ++opt.cl;
-  opt.cc = 0;
+inline int token_getc(Context& cx) {
+  if (cx.cursor.line >= cx.lines) return TK_END;
+  const Str& l = cx.line(cx.cursor.line);
+  if (static_cast<std::size_t>(cx.cursor.column) < l.size())
+    return static_cast<unsigned char>(l[static_cast<std::size_t>(cx.cursor.column++)]);
+  ++cx.cursor.line;
+  cx.cursor.column = 0;
   return '\n';
 }
 
 /// Steps the cursor back over `c`, the character read last.
-void token_ungetc(int c, ryn_opt& opt);
+void token_ungetc(int c, Context& cx);
 
 /// Reads one token, skipping white space; its text goes to the token text.
-int token_get(ryn_opt& opt);
+int token_get(Context& cx);
 
 /// Reads one token; unless it is `kind` or TK_END, a fatal error.
-int token_expect(int kind, ryn_opt& opt);
+int token_expect(int kind, Context& cx);
 
 /// The run's token text, for reading.
-inline const Str& token_text(const ryn_opt& opt) { return opt.run->token_text; }
+inline const Str& token_text(const Context& cx) { return cx.run->token_text; }
+
+/// Whether the first byte of the token text is one of `set`. Only that byte
+/// decides, whatever the kind of token; an empty token text is none of them.
+inline bool token_first_in(const Context& cx, std::string_view set) {
+  const Str& t = token_text(cx);
+  return !t.empty() && t[0] != '\0' && set.find(t[0]) != std::string_view::npos;
+}
+
+/// The first byte of the token text, or 0 when it is empty.
+inline char token_first(const Context& cx) {
+  const Str& t = token_text(cx);
+  return t.empty() ? '\0' : t[0];
+}
 
 }  // namespace ryn

@@ -162,3 +162,59 @@ a.txt
 </em>
 --- stderr
 Warning. No rule file loaded
+
+### after an end tag the popped name is the last token's text
+--- file d.txt noeol
+<div></> <
+--- args
+d.txt
+--- out d.txt.html noeol
+<div></div> 
+--- stderr
+Warning. No rule file loaded
+d.txt:2:1. Error! Name expected instead of 'div'
+--- status 1
+
+### an end tag with no tag open leaves the empty name as the last token's text
+--- file d.txt noeol
+</> <
+--- args
+d.txt
+--- out d.txt.html noeol
+</> 
+--- stderr
+Warning. No rule file loaded
+d.txt:1:4. Warning. '</>>' without matching '<>>'
+d.txt:2:1. Error! Name expected instead of ''
+--- status 1
+
+### an end tag cut after its name quotes the popped tag of the rule
+--- file r.ryn
+<box> = <div class="b">
+--- file d.txt noeol
+<box>x</box
+--- args
+-r
+r.ryn
+d.txt
+--- out d.txt.html noeol
+<div class="b">x</
+--- stderr
+d.txt:2:1. Error! '>' expected instead of 'div'
+--- status 1
+
+### a text rule's expansion ending in an end tag leaves the popped name behind
+--- file r.ryn
+<t> = [<b></>]
+--- file d.txt noeol
+<t> <
+--- args
+-r
+r.ryn
+d.txt
+--- out d.txt.html noeol
+<b></b>
+ 
+--- stderr
+d.txt:2:1. Error! Name expected instead of 'b'
+--- status 1

@@ -11,15 +11,15 @@
 namespace ryn {
 
 /// The guard word stored in the 32 bits in front of every checked block.
-inline constexpr std::uint32_t ryn_memcheck = 0x12345678u;
+inline constexpr std::uint32_t kMemGuard = 0x12345678u;
 
 /// Allocates `size` zero-filled bytes behind a guard word. Failure is the fatal
 /// error "Allocation error [%i bytes]" without a position.
-void* ryn_malloc(std::size_t size);
-/// Resizes a checked block, keeping its data; failure as for ryn_malloc.
-void* ryn_realloc(void* p, std::size_t size);
+void* mem_alloc(std::size_t size);
+/// Resizes a checked block, keeping its data; failure as for mem_alloc.
+void* mem_realloc(void* p, std::size_t size);
 /// Releases a checked block; asserts that it is one.
-void ryn_free(void* q);
+void mem_free(void* q);
 
 /// The standard-library allocator face of the checked allocator.
 template <class T>
@@ -33,10 +33,10 @@ struct CheckedAllocator {
     // A count whose byte size does not fit is reported like any failed
     // allocation: with the byte count asked for, saturated.
     if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
-      return static_cast<T*>(ryn_malloc(std::numeric_limits<std::size_t>::max()));
-    return static_cast<T*>(ryn_malloc(n * sizeof(T)));
+      return static_cast<T*>(mem_alloc(std::numeric_limits<std::size_t>::max()));
+    return static_cast<T*>(mem_alloc(n * sizeof(T)));
   }
-  void deallocate(T* p, std::size_t) noexcept { ryn_free(p); }
+  void deallocate(T* p, std::size_t) noexcept { mem_free(p); }
   std::size_t max_size() const noexcept {
     return std::numeric_limits<std::size_t>::max() / sizeof(T);
   }
@@ -50,10 +50,14 @@ using Str = std::basic_string<char, std::char_traits<char>, CheckedAllocator<cha
 template <class T>
 using Vec = std::vector<T, CheckedAllocator<T>>;
 
-}  // namespace ryn
+/// The text of the allocation error for a request of `size` bytes.
+std::string mem_fail_text(std::size_t size);
+/// The fatal "Allocation error [%i bytes]" for a request of `size` bytes,
+/// printed without a position.
+[[noreturn]] void mem_fail(std::size_t size);
 
-namespace ryn {
 /// Reports the allocation error for a string that would grow to `n` bytes
 /// when that is more than a string can hold.
-void ryn_check_length(std::size_t n);
+void mem_check_length(std::size_t n);
+
 }  // namespace ryn

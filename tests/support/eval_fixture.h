@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/context.h"
-#include "driver/diag.h"
-#include "driver/run_state.h"
+#include "core/context.h"
+#include "core/diag.h"
+#include "core/run_state.h"
 #include "expr/var.h"
 #include "scanner/token.h"
 
@@ -18,47 +18,47 @@ namespace ryn {
 
 struct EvalText {
   RunState run;
-  ryn_opt opt{&run};
+  Context cx{&run};
 
   /// The lines of `text` (split at '\n'), read from the start; messages are
   /// positioned in the file "t".
   explicit EvalText(std::string_view text) {
-    opt.fname = Str("t");
+    cx.file_name = Str("t");
     std::size_t from = 0;
     for (;;) {
       const std::size_t nl = text.find('\n', from);
-      opt.push_line(Str(text.substr(from, nl - from)));
+      cx.push_line(Str(text.substr(from, nl - from)));
       if (nl == std::string_view::npos) break;
       from = nl + 1;
     }
   }
 
   void define_int(std::string_view name, std::int32_t v) {
-    ryn_sym s;
+    Variable s;
     s.name = Str(name);
-    s.type = SYM_INTEGER;
-    s.val.i = v;
-    var_define(opt, std::move(s));
+    s.type = VarType::Integer;
+    s.i = v;
+    var_define(cx, std::move(s));
   }
   void define_str(std::string_view name, std::string_view v) {
-    ryn_sym s;
+    Variable s;
     s.name = Str(name);
-    s.type = SYM_STRING;
-    s.val.s = Str(v);
-    var_define(opt, std::move(s));
+    s.type = VarType::String;
+    s.s = Str(v);
+    var_define(cx, std::move(s));
   }
   /// A file variable reading `content` from a temporary file.
   void define_file(std::string_view name, std::string_view content) {
-    ryn_sym s;
+    Variable s;
     s.name = Str(name);
-    s.type = SYM_FILE;
-    s.val.f = FilePtr(std::tmpfile());
-    std::fwrite(content.data(), 1, content.size(), s.val.f.get());
-    std::rewind(s.val.f.get());
-    var_define(opt, std::move(s));
+    s.type = VarType::File;
+    s.file = FilePtr(std::tmpfile());
+    std::fwrite(content.data(), 1, content.size(), s.file.get());
+    std::rewind(s.file.get());
+    var_define(cx, std::move(s));
   }
 
-  std::string token() const { return std::string(token_text(opt).data(), token_text(opt).size()); }
+  std::string token() const { return std::string(token_text(cx).data(), token_text(cx).size()); }
 };
 
 /// Runs `f`, which must end in a fatal error, and returns what it printed.

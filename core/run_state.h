@@ -4,18 +4,27 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/memory.h"
-#include "expr/var.h"
-#include "rules/rule.h"
+#include "base/memory.h"
+#include "base/message.h"
+#include "core/rule.h"
+#include "core/variable.h"
 
 namespace ryn {
 
 class Output;
+struct Context;
 
 /// Nested passes (rule expansions and processed inclusions) go no deeper.
 inline constexpr std::int32_t kMaxNesting = 1000;
 
-struct RunState {
+/// The passes above the markup pass, which it reaches through the run: a
+/// start tag that names a rule, and a directive group after its "<\\".
+struct PassHooks {
+  void (*rule_call)(Context& cx, const Rule& rule) = nullptr;
+  void (*directive_group)(Context& cx) = nullptr;
+};
+
+struct RunState final : AbortFlush {
   /// Text of the last token read (at most 65535 bytes).
   Str token_text;
   /// The open-tag stack; its last element is the innermost open tag.
@@ -33,10 +42,12 @@ struct RunState {
   std::string* message_record = nullptr;
   /// The output of the document being processed, flushed before an abort.
   Output* output = nullptr;
+  /// Where the markup pass hands rule calls and directive groups.
+  PassHooks hooks;
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.
-  void flush_for_abort() noexcept;
+  void flush_for_abort() noexcept override;
 };
 
 /// Counts one nested pass for as long as it lives.

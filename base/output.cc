@@ -1,7 +1,6 @@
 // The buffered output stream of a document.
-#include "driver/output.h"
+#include "base/output.h"
 
-#include "driver/diag.h"
 
 namespace ryn {
 namespace {
@@ -33,17 +32,17 @@ void Output::spill() noexcept {
   used_ = 0;
 }
 
-void Output::flush(const ryn_opt* opt) {
+bool Output::flush() {
   spill();
   if (!failed_ && std::fflush(file_.get()) != 0) failed_ = true;
-  if (failed_) ryn_error(opt, "I/O error");
+  return !failed_;
 }
 
-void Output::close(const ryn_opt* opt) {
+bool Output::close() {
   spill();
   bool ok = !failed_;
   if (std::fclose(file_.release()) != 0) ok = false;
-  if (!ok) ryn_error(opt, "I/O error");
+  return ok;
 }
 
 void Output::flush_for_abort() noexcept {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "driver/memory.h"
+#include "base/memory.h"
 
 namespace ryn {
 
@@ -20,15 +20,23 @@ inline constexpr std::int32_t kMaxLines = 65536;
 /// A line is never longer than this: the cursor column is a 32-bit index.
 inline constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
 
-struct ryn_opt {
+/// A place in a text: a line number and the index of a byte on that line.
+/// Saving the cursor and assigning it back is how a scan is undone.
+struct Cursor {
+  std::int32_t line = 0;
+  std::int32_t column = 0;
+  bool operator==(const Cursor&) const = default;
+};
+
+struct Context {
   /// What lives for the whole run and is shared by every context.
   RunState* run = nullptr;
   /// The file being loaded or processed; shown in message prefixes.
-  std::optional<Str> fname;
-  /// The output file name (driver only).
-  std::optional<Str> oname;
-  /// Where the markup pass writes; owned by the driver, shared by children.
-  Output* fout = nullptr;
+  std::optional<Str> file_name;
+  /// The name of the output being written (set by the command-line run).
+  std::optional<Str> output_name;
+  /// Where the markup pass writes; owned by the command-line run, shared by children.
+  Output* out = nullptr;
 
   /// The lines held: line `first + k` is `text[k]`, without its line end.
   /// Slots below `first` hold nothing (a rule expansion starts at its
@@ -38,19 +46,21 @@ struct ryn_opt {
   /// One more than the number of the last line held (0 without lines).
   std::int32_t lines = 0;
 
-  /// Cursor: line being read and the index of the next byte on it.
-  std::int32_t cl = 0;
-  std::int32_t cc = 0;
+  /// The next byte to read: `cursor.column` on line `cursor.line`.
+  Cursor cursor;
 
+  /// HTML mode (else text mode): high bytes become references, end tags are matched.
   bool html = true;
-  bool par = false;
+  /// Paragraph mode: documents are wrapped into paragraphs as they load.
+  bool paragraphs = false;
+  /// Progress messages on standard error.
   bool verbose = false;
 
-  explicit ryn_opt(RunState* r) : run(r) {}
+  explicit Context(RunState* r) : run(r) {}
 
   /// A context for a nested pass: the same run, names, output and flags,
   /// and no lines of its own. Its cursor starts where this one stands.
-  ryn_opt child() const;
+  Context child() const;
 
   const Str& line(std::int32_t i) const { return text[static_cast<std::size_t>(i - first)]; }
   Str& line(std::int32_t i) { return text[static_cast<std::size_t>(i - first)]; }

@@ -6,21 +6,14 @@
 #include <memory>
 #include <string_view>
 
-#include "driver/memory.h"
+#include "base/file.h"
+#include "base/memory.h"
 
 namespace ryn {
 
-struct ryn_opt;
-
-/// Closes a stream that nobody closed explicitly (after a fatal error).
-struct FileCloser {
-  void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 /// A file written through a large buffer. Bytes reach the file when the buffer
 /// fills, at `flush` and at `close`. A failed write is remembered and reported
-/// as the fatal "I/O error" by the next `flush` or `close`.
+/// by the next `flush` or `close`, which return false.
 class Output {
  public:
   explicit Output(FilePtr file);
@@ -35,10 +28,10 @@ class Output {
   void write(std::string_view s);
 
   /// Hands everything buffered to the file, so that another reader of the
-  /// file sees it; fatal "I/O error" (positioned by `opt`) if a write failed.
-  void flush(const ryn_opt* opt);
-  /// Flushes and closes the file; fatal "I/O error" on any failure.
-  void close(const ryn_opt* opt);
+  /// file sees it; false if a write failed, now or before.
+  [[nodiscard]] bool flush();
+  /// Flushes and closes the file; false on any failure.
+  [[nodiscard]] bool close();
   /// Writes what is buffered before the process aborts; reports nothing.
   void flush_for_abort() noexcept;
 

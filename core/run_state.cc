@@ -1,13 +1,13 @@
 // The state of one run.
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
-#include "driver/output.h"
+#include "base/output.h"
 
 namespace ryn {
 
 void RunState::flush_for_abort() noexcept {
   if (output != nullptr) output->flush_for_abort();
-  var_flush_files(vars);
+  vars.flush_files();
 }
 
 }  // namespace ryn

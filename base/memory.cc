@@ -1,10 +1,10 @@
 // The checked allocator: a guard word right in front of the data of each block.
-#include "driver/memory.h"
+#include "base/memory.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diag.h"
+#include "base/message.h"
 
 namespace ryn {
 namespace {
@@ -18,44 +18,44 @@ std::uint32_t* guard_of(void* data) {
   return static_cast<std::uint32_t*>(data) - 1;
 }
 
-[[noreturn]] void allocation_error(std::size_t size) {
-  ryn_error(nullptr, "Allocation error [%i bytes]", size);
-}
-
 }  // namespace
 
-void* ryn_malloc(std::size_t size) {
-  if (size > std::numeric_limits<std::size_t>::max() - kHeader) allocation_error(size);
+void* mem_alloc(std::size_t size) {
+  if (size > std::numeric_limits<std::size_t>::max() - kHeader) mem_fail(size);
   void* block = std::calloc(1, size + kHeader);
-  if (block == nullptr) allocation_error(size);
+  if (block == nullptr) mem_fail(size);
   void* data = static_cast<char*>(block) + kHeader;
-  *guard_of(data) = ryn_memcheck;
+  *guard_of(data) = kMemGuard;
   return data;
 }
 
-void* ryn_realloc(void* p, std::size_t size) {
+void* mem_realloc(void* p, std::size_t size) {
   RYN_ASSERT(nullptr, p != NULL, "ryn");
-  RYN_ASSERT(nullptr, *guard_of(p) == ryn_memcheck, "ryn");
-  if (size > std::numeric_limits<std::size_t>::max() - kHeader) allocation_error(size);
+  RYN_ASSERT(nullptr, *guard_of(p) == kMemGuard, "ryn");
+  if (size > std::numeric_limits<std::size_t>::max() - kHeader) mem_fail(size);
   void* block = std::realloc(static_cast<char*>(p) - kHeader, size + kHeader);
-  if (block == nullptr) allocation_error(size);
+  if (block == nullptr) mem_fail(size);
   void* data = static_cast<char*>(block) + kHeader;
-  *guard_of(data) = ryn_memcheck;
+  *guard_of(data) = kMemGuard;
   return data;
 }
 
-void ryn_free(void* q) {
+void mem_free(void* q) {
   RYN_ASSERT(nullptr, q != NULL, "ryn");
-  RYN_ASSERT(nullptr, *guard_of(q) == ryn_memcheck, "ryn");
+  RYN_ASSERT(nullptr, *guard_of(q) == kMemGuard, "ryn");
   // Clear the guard so that a second release of the block is caught.
   *guard_of(q) = 0;
   std::free(static_cast<char*>(q) - kHeader);
 }
 
-}  // namespace ryn
-
-namespace ryn {
-void ryn_check_length(std::size_t n) {
-  if (n > Str().max_size()) ryn_error(nullptr, "Allocation error [%i bytes]", n);
+std::string mem_fail_text(std::size_t size) {
+  return message_format("Allocation error [%i bytes]", {size});
 }
+
+void mem_fail(std::size_t size) { fatal_unpositioned(mem_fail_text(size)); }
+
+void mem_check_length(std::size_t n) {
+  if (n > Str().max_size()) mem_fail(n);
+}
+
 }  // namespace ryn

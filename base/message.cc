@@ -1,11 +1,8 @@
 // Message formatting and printing, and the assertion report.
-#include "driver/diag.h"
+#include "base/message.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-#include "driver/context.h"
-#include "driver/run_state.h"
 
 namespace ryn {
 
@@ -24,7 +21,7 @@ void FmtArg::append_to(std::string& out, char conv) const {
     out.append(std::to_string(u_));
 }
 
-std::string ryn_format(std::string_view fmt, std::initializer_list<FmtArg> args) {
+std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args) {
   std::string out;
   const FmtArg* next = args.begin();
   for (std::size_t i = 0; i < fmt.size(); ++i) {
@@ -45,28 +42,21 @@ std::string ryn_format(std::string_view fmt, std::initializer_list<FmtArg> args)
   return out;
 }
 
-void ryn_message(const ryn_opt* opt, std::string_view label, std::string_view text) {
-  std::string line;
-  if (opt != nullptr && opt->fname) {
-    line = ryn_format("%s:%i:%i. ", {*opt->fname, opt->cl + 1, opt->cc + 1});
-  }
-  line.append(label);
-  line.append(text);
-  line.push_back('\n');
-  ryn_message_replay(line);
-  if (opt != nullptr && opt->run != nullptr && opt->run->message_record != nullptr)
-    opt->run->message_record->append(line);
-}
-
-void ryn_message_replay(std::string_view lines) {
+void message_replay(std::string_view lines) {
   std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
 
-bool ryn_is_verbose(const ryn_opt* opt) { return opt != nullptr && opt->verbose; }
+void fatal_unpositioned(std::string_view text) {
+  std::string line = "Error! ";
+  line.append(text);
+  line.push_back('\n');
+  message_replay(line);
+  throw FatalError{};
+}
 
-void ryn_assert_fail(RunState* run, const char* cond, const char* module, const char* function,
-                     int line) noexcept {
-  if (run != nullptr) run->flush_for_abort();
+void assert_fail(AbortFlush* flush, const char* cond, const char* module, const char* function,
+                 int line) noexcept {
+  if (flush != nullptr) flush->flush_for_abort();
   std::fprintf(stderr, "Assertion failed: %s, module %s, function %s, line %i\n", cond, module,
                function, line);
   std::fflush(stderr);

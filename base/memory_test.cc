@@ -1,5 +1,5 @@
 // Checked blocks: the guard word, zero-filled data, resizing.
-#include "driver/memory.h"
+#include "base/memory.h"
 
 #include <cstring>
 
@@ -9,35 +9,35 @@ namespace ryn {
 namespace {
 
 TEST(CheckedBlock, GuardWordInFrontOfZeroFilledData) {
-  auto* p = static_cast<unsigned char*>(ryn_malloc(16));
+  auto* p = static_cast<unsigned char*>(mem_alloc(16));
   std::uint32_t guard;
   std::memcpy(&guard, p - 4, 4);
-  EXPECT_EQ(guard, ryn_memcheck);
+  EXPECT_EQ(guard, kMemGuard);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], 0) << i;
-  ryn_free(p);
+  mem_free(p);
 }
 
 TEST(CheckedBlock, ZeroSizeIsAValidBlock) {
-  void* p = ryn_malloc(0);
+  void* p = mem_alloc(0);
   ASSERT_NE(p, nullptr);
-  ryn_free(p);
+  mem_free(p);
 }
 
 TEST(CheckedBlock, ReallocKeepsDataAndGuard) {
-  auto* p = static_cast<char*>(ryn_malloc(4));
+  auto* p = static_cast<char*>(mem_alloc(4));
   std::memcpy(p, "abc", 4);
-  p = static_cast<char*>(ryn_realloc(p, 1 << 20));
+  p = static_cast<char*>(mem_realloc(p, 1 << 20));
   EXPECT_STREQ(p, "abc");
   std::uint32_t guard;
   std::memcpy(&guard, p - 4, 4);
-  EXPECT_EQ(guard, ryn_memcheck);
-  ryn_free(p);
+  EXPECT_EQ(guard, kMemGuard);
+  mem_free(p);
 }
 
 TEST(CheckedBlockDeath, ReleasingNullOrAForeignPointerAborts) {
-  EXPECT_DEATH(ryn_free(nullptr), "q != NULL, module ryn, function ryn_free");
+  EXPECT_DEATH(mem_free(nullptr), "q != NULL, module ryn, function mem_free");
   alignas(16) static char foreign[32] = {};
-  EXPECT_DEATH(ryn_free(foreign + 16), "ryn_memcheck, module ryn, function ryn_free");
+  EXPECT_DEATH(mem_free(foreign + 16), "kMemGuard, module ryn, function mem_free");
 }
 
 TEST(CheckedBlock, OwnedStringsHoldAnyByte) {

@@ -1,0 +1,29 @@
+// Files with the run's error reporting.
+#include "core/files.h"
+
+#include "base/output.h"
+#include "core/diag.h"
+#include "core/run_state.h"
+
+namespace ryn {
+
+FilePtr file_open(const Context* cx, const Str& name, const char* mode) {
+  FilePtr f = file_try_open(name, mode);
+  if (!f) fatal(cx, "Can't open file '%s'", name);
+  return f;
+}
+
+void file_close(const Context* cx, FilePtr& file) {
+  RYN_ASSERT(cx != nullptr ? cx->run : nullptr, file != NULL, "ryn");
+  if (std::fclose(file.release()) != 0) fatal(cx, "I/O error");
+}
+
+void output_flush(const Context& cx) {
+  if (cx.out != nullptr && !cx.out->flush()) fatal(&cx, "I/O error");
+}
+
+void output_close(const Context& cx) {
+  if (!cx.out->close()) fatal(&cx, "I/O error");
+}
+
+}  // namespace ryn

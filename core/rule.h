@@ -1,0 +1,57 @@
+// Rules as data: one user-defined tag, and the list of the run's rules with
+// an index by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "base/memory.h"
+
+namespace ryn {
+
+/// Longest body a rule may have; one character more is an error.
+inline constexpr std::size_t kMaxBody = 65534;
+
+/// One defined rule; a rule with a tag is a tag rule, one without a text rule.
+struct Rule {
+  Str name;
+  /// Formal parameters in definition order, each with its '$' or '^'.
+  Vec<Str> params;
+  std::optional<Str> tag;
+  /// Attribute text of a tag rule, or the text of a text rule.
+  Str body;
+};
+
+/// The rules of the run, with an index by name. Names are unique in it.
+class RuleList {
+ public:
+  /// The rule called `name`, or nullptr. Costs one hash of the name.
+  const Rule* find(std::string_view name) const;
+  /// Adds a rule whose name is not in the list yet; it becomes the newest.
+  /// Rules already in the list stay where they are.
+  void insert(Rule rule);
+  /// Drops every rule.
+  void clear();
+
+  bool empty() const { return rules_.empty(); }
+  std::size_t size() const { return rules_.size(); }
+  /// The rules, oldest first.
+  const Vec<Rule>& oldest_first() const { return rules_; }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<Str, std::size_t, NameHash, std::equal_to<>,
+                                   CheckedAllocator<std::pair<const Str, std::size_t>>>;
+
+  Vec<Rule> rules_;
+  Index index_;  // name -> position in rules_
+};
+
+}  // namespace ryn

@@ -1,0 +1,15 @@
+// Paragraph mode: documents wrapped into paragraphs as they load.
+#pragma once
+
+#include "core/context.h"
+
+namespace ryn {
+
+/// Loads the document named by the context's file name (see text_load) and,
+/// in paragraph mode in HTML mode, wraps its paragraphs.
+void document_load(Context& cx);
+
+/// Wraps the blank-line separated paragraphs of the lines held in <p>...</p>.
+void par_wrap(Context& cx);
+
+}  // namespace ryn

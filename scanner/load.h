@@ -1,0 +1,14 @@
+// Loading a file into a context as lines.
+#pragma once
+
+#include "core/context.h"
+
+namespace ryn {
+
+/// Loads the file named by the context's file name into its lines (line ends
+/// and the carriage returns before them stripped), cursor at the start.
+void text_load(Context& cx);
+/// Releases every line; the cursor goes to line 0, column 0.
+void text_unload(Context& cx);
+
+}  // namespace ryn
