@@ -315,6 +315,12 @@ struct Case {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 std::vector<std::string> split_words(std::string_view s) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -366,9 +372,7 @@ class CaseFileReader {
       if (is_case_header(line)) {
         Case c;
         c.line = number;
-        std::string_view name = line.size() > 4 ? line.substr(4) : std::string_view();
-        while (!name.empty() && is_blank(name.front())) name.remove_prefix(1);
-        while (!name.empty() && is_blank(name.back())) name.remove_suffix(1);
+        std::string_view name = trim(line.size() > 4 ? line.substr(4) : std::string_view());
         c.name = std::string(name);
         cases_.push_back(std::move(c));
         if (name.empty()) error(number, "a case needs a name");
@@ -560,9 +564,9 @@ class CaseFileReader {
     }
   }
 
-  /// A text cell of a table row: the flags before its '|' and the text after it.
+  /// A text cell of a table row: the flags before its '|' and the text after it (no
+  /// lines while the row has no such cell).
   struct Cell {
-    int line = 0;  // 0 while the row has no such cell
     std::vector<std::string> flags;
     Body body;
   };
@@ -600,10 +604,7 @@ class CaseFileReader {
         last = nullptr;
         in_row = true;
         row.line = at;
-        std::string_view name = text.substr(2);
-        while (!name.empty() && is_blank(name.front())) name.remove_prefix(1);
-        while (!name.empty() && is_blank(name.back())) name.remove_suffix(1);
-        row.name = std::string(name);
+        row.name = std::string(trim(text.substr(2)));
         if (row.name.empty()) {
           error(at, "a row needs a name");
           return;
@@ -629,7 +630,7 @@ class CaseFileReader {
       last = nullptr;
       if (kind == "file" || kind == "out" || kind == "stderr") {
         Cell& to = kind == "file" ? file : kind == "out" ? out : err;
-        if (to.line != 0) {
+        if (!to.body.lines.empty()) {
           error(at, "a second " + kind + " cell in row '" + row.name + "'");
           return;
         }
@@ -637,7 +638,6 @@ class CaseFileReader {
           error(at, "a " + kind + " cell needs '|' before its text");
           return;
         }
-        to.line = at;
         to.flags.assign(cell.begin() + 1, cell.end());
         to.body.first_line = at;
         to.body.lines.emplace_back(text.substr(bar + 1));
@@ -659,7 +659,8 @@ class CaseFileReader {
         row.has_status = true;
         row.status = static_cast<int>(n);
       } else {
-        error(at, "unknown table cell '" + kind + "'");
+        error(at, kind == "args" || kind == "status" ? "the " + kind + " cell takes no '|'"
+                                                     : "unknown table cell '" + kind + "'");
         return;
       }
     }
@@ -672,17 +673,18 @@ class CaseFileReader {
 
   /// Checks a finished row and adds it to the table's cases.
   bool end_row(Case& row, Cell& file, Cell& out, Cell& err) {
-    if (file.line == 0 || out.line == 0) {
+    if (file.body.lines.empty() || out.body.lines.empty()) {
       error(row.line, "row '" + row.name + "' needs a file cell and an out cell");
       return false;
     }
     for (Cell* cell : {&file, &out, &err})
-      if (cell->line != 0 && !body_flags(cell->line, cell->flags, cell->body)) return false;
-    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file.line});
-    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out.line});
+      if (!cell->body.lines.empty() && !body_flags(cell->body.first_line, cell->flags, cell->body)) return false;
+    int file_line = file.body.first_line, out_line = out.body.first_line;
+    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file_line});
+    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out_line});
     row.args.push_back("a.txt");
     row.has_args = true;
-    row.has_stderr = err.line != 0;
+    row.has_stderr = !err.body.lines.empty();
     row.err = std::move(err.body);
     cases_.back().rows.push_back(std::move(row));
     return true;
