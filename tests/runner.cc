@@ -2,6 +2,30 @@
 // into a fresh scratch directory, runs ryn there and compares what the run left behind.
 //
 // Usage: ryn_cases <ryn-binary> <case-file> [substring-filter]
+//
+// A case begins with "### name"; lines before its first section are commentary. A section
+// begins with "--- kind ..." and its body runs to the next section or case:
+//   --- file PATH [flags]   writes the body to PATH (several sections for one path append)
+//   --- dir PATH            creates a directory
+//   --- args [esc]          the arguments, one a line
+//   --- out PATH [flags]    PATH must hold the body once the run ends
+//   --- missing PATH        PATH must not exist
+//   --- stderr [flags]      the exact standard error (empty when absent)
+//   --- status N            the exit status (0 when absent); standard output must stay empty
+// Flags: noeol (the last line ends without a line feed), esc (\\ \t \r \n \0 \xHH in the
+// body), repeat=N (the body N times).
+//
+// A case may instead hold one "--- table" and nothing else, for the many cases of a one-line
+// document: each row is a case that writes its document as a.txt, runs ryn with the row's
+// options followed by a.txt and checks a.txt.html, standard error and the status:
+//   -- name of the row
+//      args -t                  options before a.txt, split at blanks (none when absent)
+//      file |<\echo 1>          the document: everything after '|', as it is
+//      out noeol |1             the expected a.txt.html; flags go before the '|'
+//      stderr |first line
+//             |second line      a line that begins with '|' continues the cell above it
+//      status 1
+// file and out are required; blank lines between rows are ignored.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -285,9 +309,17 @@ struct Case {
   Body err;
   bool has_status = false;
   int status = 0;
+  bool table = false;  // holds a table section; its rows are the cases run
+  std::vector<Case> rows;
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  return s;
+}
 
 std::vector<std::string> split_words(std::string_view s) {
   std::vector<std::string> words;
@@ -340,9 +372,7 @@ class CaseFileReader {
       if (is_case_header(line)) {
         Case c;
         c.line = number;
-        std::string_view name = line.size() > 4 ? line.substr(4) : std::string_view();
-        while (!name.empty() && is_blank(name.front())) name.remove_prefix(1);
-        while (!name.empty() && is_blank(name.back())) name.remove_suffix(1);
+        std::string_view name = trim(line.size() > 4 ? line.substr(4) : std::string_view());
         c.name = std::string(name);
         cases_.push_back(std::move(c));
         if (name.empty()) error(number, "a case needs a name");
@@ -359,6 +389,16 @@ class CaseFileReader {
         while (!body.lines.empty() && body.lines.back().empty()) body.lines.pop_back();
       section(number, split_words(line.substr(3)), std::move(body));
     }
+    // A table's rows take the place of the case that holds them; a broken table stays
+    // one failed case, already reported with its line.
+    std::vector<Case> flat;
+    for (Case& c : cases_) {
+      if (c.table && !c.broken)
+        for (Case& row : c.rows) flat.push_back(std::move(row));
+      else
+        flat.push_back(std::move(c));
+    }
+    cases_ = std::move(flat);
     return errors_;
   }
 
@@ -431,6 +471,14 @@ class CaseFileReader {
       return;
     }
     std::string kind = words[0];
+    if (kind == "table") {
+      table(line, words, body);
+      return;
+    }
+    if (c.table) {
+      error(line, "a case with a table holds no other section");
+      return;
+    }
     if (kind == "file" || kind == "out" || kind == "dir" || kind == "missing") {
       if (words.size() < 2) {
         error(line, "a " + kind + " section needs a path");
@@ -514,6 +562,132 @@ class CaseFileReader {
     } else {
       error(line, "unknown section kind '" + kind + "'");
     }
+  }
+
+  /// A text cell of a table row: the flags before its '|' and the text after it (no
+  /// lines while the row has no such cell).
+  struct Cell {
+    std::vector<std::string> flags;
+    Body body;
+  };
+
+  /// Reads the rows of a table section into cases of their own.
+  void table(int line, const std::vector<std::string>& words, const Body& body) {
+    Case& c = cases_.back();
+    if (words.size() > 1) {
+      error(line, "a table section takes no flags");
+      return;
+    }
+    if (c.table) {
+      error(line, "a second table section");
+      return;
+    }
+    c.table = true;
+    if (!c.setup.empty() || !c.checks.empty() || c.has_args || c.has_stderr || c.has_status) {
+      error(line, "a case with a table holds no other section");
+      return;
+    }
+    Case row;
+    Cell file, out, err;
+    bool in_row = false;
+    Cell* last = nullptr;  // the cell a '|' line continues, while its lines run on
+    int last_line = 0;
+    for (std::size_t k = 0; k < body.lines.size(); ++k) {
+      int at = body.first_line + static_cast<int>(k);
+      std::string_view text = body.lines[k];
+      while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+      if (text.empty()) continue;
+      if (text == "--" || text.substr(0, 3) == "-- ") {
+        if (in_row && !end_row(row, file, out, err)) return;
+        row = Case();
+        file = out = err = Cell();
+        last = nullptr;
+        in_row = true;
+        row.line = at;
+        row.name = std::string(trim(text.substr(2)));
+        if (row.name.empty()) {
+          error(at, "a row needs a name");
+          return;
+        }
+        continue;
+      }
+      if (!in_row) {
+        error(at, "a table begins with a row: -- name");
+        return;
+      }
+      if (text.front() == '|') {
+        if (!last || last_line != at - 1) {
+          error(at, "a '|' line continues the file, out or stderr cell on the line above it");
+          return;
+        }
+        last->body.lines.emplace_back(text.substr(1));
+        last_line = at;
+        continue;
+      }
+      std::size_t bar = text.find('|');
+      std::vector<std::string> cell = split_words(text.substr(0, bar));
+      const std::string& kind = cell[0];
+      last = nullptr;
+      if (kind == "file" || kind == "out" || kind == "stderr") {
+        Cell& to = kind == "file" ? file : kind == "out" ? out : err;
+        if (!to.body.lines.empty()) {
+          error(at, "a second " + kind + " cell in row '" + row.name + "'");
+          return;
+        }
+        if (bar == std::string_view::npos) {
+          error(at, "a " + kind + " cell needs '|' before its text");
+          return;
+        }
+        to.flags.assign(cell.begin() + 1, cell.end());
+        to.body.first_line = at;
+        to.body.lines.emplace_back(text.substr(bar + 1));
+        last = &to;
+        last_line = at;
+      } else if (kind == "args" && bar == std::string_view::npos) {
+        if (row.has_args) {
+          error(at, "a second args cell in row '" + row.name + "'");
+          return;
+        }
+        row.has_args = true;
+        row.args.assign(cell.begin() + 1, cell.end());
+      } else if (kind == "status" && bar == std::string_view::npos) {
+        std::uint64_t n = 0;
+        if (row.has_status || cell.size() != 2 || !parse_number(cell[1], 255, n)) {
+          error(at, "a row takes one status cell with one exit status, 0 to 255");
+          return;
+        }
+        row.has_status = true;
+        row.status = static_cast<int>(n);
+      } else {
+        error(at, kind == "args" || kind == "status" ? "the " + kind + " cell takes no '|'"
+                                                     : "unknown table cell '" + kind + "'");
+        return;
+      }
+    }
+    if (!in_row) {
+      error(line, "a table needs a row");
+      return;
+    }
+    end_row(row, file, out, err);
+  }
+
+  /// Checks a finished row and adds it to the table's cases.
+  bool end_row(Case& row, Cell& file, Cell& out, Cell& err) {
+    if (file.body.lines.empty() || out.body.lines.empty()) {
+      error(row.line, "row '" + row.name + "' needs a file cell and an out cell");
+      return false;
+    }
+    for (Cell* cell : {&file, &out, &err})
+      if (!cell->body.lines.empty() && !body_flags(cell->body.first_line, cell->flags, cell->body)) return false;
+    int file_line = file.body.first_line, out_line = out.body.first_line;
+    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file_line});
+    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out_line});
+    row.args.push_back("a.txt");
+    row.has_args = true;
+    row.has_stderr = !err.body.lines.empty();
+    row.err = std::move(err.body);
+    cases_.back().rows.push_back(std::move(row));
+    return true;
   }
 
   std::string path_;

@@ -212,27 +212,20 @@ Warning. No rule file loaded
 a.txt:1:21. Error! Can't open file 'd'
 --- status 1
 
-### close takes a file variable
---- file a.txt
-<\var n = 1; close n>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:21. Error! Type mismatch: file expected
---- status 1
-
-### close of an undefined name
---- file a.txt
-<\close nope>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:13. Error! 'nope' is not a valid function or variable
---- status 1
+### close takes a defined file variable
+--- table
+-- close takes a file variable
+   file      |<\var n = 1; close n>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Type mismatch: file expected
+   status 1
+-- close of an undefined name
+   file      |<\close nope>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:13. Error! 'nope' is not a valid function or variable
+   status 1
 
 ### a document reads its own output as written up to the group
 --- file a.txt
@@ -293,28 +286,20 @@ Warning. No rule file loaded
 a.txt:1:40. Error! 'bogus' is not a valid function or variable
 --- status 1
 
-### a close that fails when the run ends is an I/O error
---- file a.txt
-<\open f = "/dev/full", "w"; f = "x">
---- args
--v
-a.txt
---- out a.txt.html
-
---- stderr
-ryn 3.2
-Warning. No rule file loaded
-a.txt:1:1. Preprocessing file a.txt into file a.txt.html
-a.txt:1:1. Error! I/O error
---- status 1
-
-### a close statement that fails is an I/O error at the name
---- file a.txt
-<\open f = "/dev/full", "w"; f = "x"; close f>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:46. Error! I/O error
---- status 1
+### a close that fails is an I/O error
+--- table
+-- a close that fails when the run ends is an I/O error
+   args -v
+   file      |<\open f = "/dev/full", "w"; f = "x">
+   out       |
+   stderr    |ryn 3.2
+             |Warning. No rule file loaded
+             |a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+             |a.txt:1:1. Error! I/O error
+   status 1
+-- a close statement that fails is an I/O error at the name
+   file      |<\open f = "/dev/full", "w"; f = "x"; close f>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:46. Error! I/O error
+   status 1

@@ -2,15 +2,24 @@ Directive groups: the dispatcher, comments and empty statements, variables
 before keywords, printing and assigning variables, substring replacement,
 echo, inc and dec, var, and the messages of the statements.
 
-### empty groups and empty statements write nothing
---- file a.txt
-a<\>b<\;;>c<\ ; >d
---- args
-a.txt
---- out a.txt.html
-abcd
---- stderr
-Warning. No rule file loaded
+### empty groups, comments and groups cut by the end of the text
+--- table
+-- empty groups and empty statements write nothing
+   file       |a<\>b<\;;>c<\ ; >d
+   out        |abcd
+   stderr     |Warning. No rule file loaded
+-- a comment may be the last thing in the text
+   file noeol |<\! open ended
+   out noeol  |
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Name expected instead of '!'
+   status 1
+-- a group that runs into the end of the text
+   file       |<\echo 1;
+   out noeol  |1
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Name expected instead of ';'
+   status 1
 
 ### a group runs over several lines with comments where statements begin
 --- file a.txt
@@ -26,37 +35,17 @@ a.txt
 --- stderr
 Warning. No rule file loaded
 
-### a comment may be the last thing in the text
---- file a.txt noeol
-<\! open ended
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! Name expected instead of '!'
---- status 1
-
-### a variable statement prints the variable
---- file a.txt
-<\var x = 5, s = "s", e = ""><\x; x>|<\x;>|<\s; e; s>|<\e>
---- args
-a.txt
---- out a.txt.html
-55|5|ss|
---- stderr
-Warning. No rule file loaded
-
-### assignments take the variable's type
---- file a.txt
-<\var i = 1, s = "a"; i = i * 10 + 2; s = s + "b" + s; echo i, s; i = -i; i>
---- args
--t
-a.txt
---- out a.txt.html
-12 aba-12
---- stderr
-Warning. No rule file loaded
+### variable statements and assignments
+--- table
+-- a variable statement prints the variable
+   file   |<\var x = 5, s = "s", e = ""><\x; x>|<\x;>|<\s; e; s>|<\e>
+   out    |55|5|ss|
+   stderr |Warning. No rule file loaded
+-- assignments take the variable's type
+   args -t
+   file   |<\var i = 1, s = "a"; i = i * 10 + 2; s = s + "b" + s; echo i, s; i = -i; i>
+   out    |12 aba-12
+   stderr |Warning. No rule file loaded
 
 ### a variable named like a keyword hides the keyword
 --- file a.txt
@@ -71,49 +60,32 @@ Warning. No rule file loaded
 a.txt:2:9. Error! '>' expected instead of '1'
 --- status 1
 
-### keywords are case-sensitive
---- file a.txt
-<\ECHO 1>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:7. Error! 'ECHO' is not a valid function or variable
---- status 1
-
-### a statement begins with a name
---- file a.txt
-<\ "x">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:7. Error! Name expected instead of 'x'
---- status 1
-
-### a keyword statement ends with ; or >
---- file a.txt
-<\var x = 1><\inc x, y>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:21. Error! '>' expected instead of ','
---- status 1
-
-### a variable's name is followed by ; > = or [
---- file a.txt
-<\var x = 1><\x 5>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:18. Error! '>' expected instead of '5'
---- status 1
+### what begins and what ends a statement
+--- table
+-- keywords are case-sensitive
+   file      |<\ECHO 1>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:7. Error! 'ECHO' is not a valid function or variable
+   status 1
+-- a statement begins with a name
+   file      |<\ "x">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:7. Error! Name expected instead of 'x'
+   status 1
+-- a keyword statement ends with ; or >
+   file      |<\var x = 1><\inc x, y>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! '>' expected instead of ','
+   status 1
+-- a variable's name is followed by ; > = or [
+   file      |<\var x = 1><\x 5>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:18. Error! '>' expected instead of '5'
+   status 1
 
 ### echo separates values with &nbsp; in HTML mode and a blank in text mode
 --- file a.txt
@@ -132,49 +104,31 @@ a.txt
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 
-### var defines in order and a later value may use an earlier one
---- file a.txt
-<\var a = 1, b = a + 1, n = "12"; echo a, b, n + "x"; var c = b * 2; c>
---- args
--t
-a.txt
---- out a.txt.html
-1 2 12x4
---- stderr
-Warning. No rule file loaded
-
-### the value of a definition cannot use the variable being defined
---- file a.txt
-<\var c = c + 1>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:10. Error! Expression expected
---- status 1
-
-### var and open need = after the name
---- file a.txt
-<\var x 1>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:10. Error! '=' expected instead of '1'
---- status 1
-
-### var needs a name
---- file a.txt
-<\var = 1>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:8. Error! Name expected instead of '='
---- status 1
+### var defines variables one after the other
+--- table
+-- var defines in order and a later value may use an earlier one
+   args -t
+   file      |<\var a = 1, b = a + 1, n = "12"; echo a, b, n + "x"; var c = b * 2; c>
+   out       |1 2 12x4
+   stderr    |Warning. No rule file loaded
+-- the value of a definition cannot use the variable being defined
+   file      |<\var c = c + 1>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:10. Error! Expression expected
+   status 1
+-- var and open need = after the name
+   file      |<\var x 1>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:10. Error! '=' expected instead of '1'
+   status 1
+-- var needs a name
+   file      |<\var = 1>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:8. Error! Name expected instead of '='
+   status 1
 
 ### variables live for the whole run and are defined once
 --- file a.txt
@@ -287,113 +241,61 @@ aXYdef abdef cdef abcde [] abcde123 abcdefabcdefbcdef
 --- stderr
 Warning. No rule file loaded
 
-### a replacement that ends past the string fails after the new text is read
---- file a.txt
-<\var s = "abcdef"; s[6:7] = "">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:33. Error! String index out of range: 7
---- status 1
+### substring replacement refuses bad ranges and targets
+--- table
+-- a replacement that ends past the string fails after the new text is read
+   file      |<\var s = "abcdef"; s[6:7] = "">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:33. Error! String index out of range: 7
+   status 1
+-- a replacement range starts at 1 and does not run backwards
+   file      |<\var s = "abcdef"; s[0] = "">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:25. Error! String index out of range: 0
+   status 1
+-- a replacement range ending before it starts
+   file      |<\var s = "abcdef"; s[3:2] = "">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:27. Error! String index out of range: 2
+   status 1
+-- only a string variable takes a replacement
+   file      |<\var n = 1; n[1] = "x">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:16. Error! Type mismatch: string expected
+   status 1
+-- a replacement needs = after the range
+   file      |<\var s = "abc"; s[1] "x">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:26. Error! '=' expected instead of 'x'
+   status 1
 
-### a replacement range starts at 1 and does not run backwards
---- file a.txt
-<\var s = "abcdef"; s[0] = "">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:25. Error! String index out of range: 0
---- status 1
-
-### a replacement range ending before it starts
---- file a.txt
-<\var s = "abcdef"; s[3:2] = "">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:27. Error! String index out of range: 2
---- status 1
-
-### only a string variable takes a replacement
---- file a.txt
-<\var n = 1; n[1] = "x">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:16. Error! Type mismatch: string expected
---- status 1
-
-### a replacement needs = after the range
---- file a.txt
-<\var s = "abc"; s[1] "x">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:26. Error! '=' expected instead of 'x'
---- status 1
-
-### inc and dec wrap around
---- file a.txt
-<\var a = 2147483647, b = -2147483647 - 1; inc a; dec b; echo a, b; dec a; inc b; echo "", a, b>
---- args
--t
-a.txt
---- out a.txt.html
--2147483648 2147483647 2147483647 -2147483648
---- stderr
-Warning. No rule file loaded
-
-### inc and dec take an integer variable
---- file a.txt
-<\var s = "1"; inc s>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:21. Error! Type mismatch: integer expected
---- status 1
-
-### dec of an undefined name
---- file a.txt
-<\dec nope>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:11. Error! 'nope' is not a valid function or variable
---- status 1
-
-### inc needs a name
---- file a.txt
-<\inc "x">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:10. Error! Name expected instead of 'x'
---- status 1
-
-### a group that runs into the end of the text
---- file a.txt
-<\echo 1;
---- args
-a.txt
---- out a.txt.html noeol
-1
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! Name expected instead of ';'
---- status 1
+### inc and dec
+--- table
+-- inc and dec wrap around
+   args -t
+   file      |<\var a = 2147483647, b = -2147483647 - 1; inc a; dec b; echo a, b; dec a; inc b; echo "", a, b>
+   out       |-2147483648 2147483647 2147483647 -2147483648
+   stderr    |Warning. No rule file loaded
+-- inc and dec take an integer variable
+   file      |<\var s = "1"; inc s>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Type mismatch: integer expected
+   status 1
+-- dec of an undefined name
+   file      |<\dec nope>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:11. Error! 'nope' is not a valid function or variable
+   status 1
+-- inc needs a name
+   file      |<\inc "x">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:10. Error! Name expected instead of 'x'
+   status 1

@@ -2,72 +2,39 @@ Expressions seen through echo and assignments: grouping, wrap-around,
 numbers, string factors and substrings, value_eval's choices, nesting, and the
 messages of evaluation with their positions.
 
-### operators of one level group from the right and products bind tighter
---- file a.txt
-<\echo 10-3-2, 10-2+3, 100/10/5, 8/4*2, 2*7%4, 2*3+4, 10-2*3, -2+3, -2*3, -(2+3), ++5, --5, 5/2*1>
---- args
--t
-a.txt
---- out a.txt.html
-9 5 50 1 6 10 4 1 -6 -5 5 5 2
---- stderr
-Warning. No rule file loaded
-
-### division truncates toward zero and the remainder has the dividend's sign
---- file a.txt
-<\var m = -2147483647 - 1; echo -7/2, -7%2, 7%-2, 7/-2, m/-1, m%-1, m/1>
---- args
--t
-a.txt
---- out a.txt.html
--3 -1 1 -3 -2147483648 0 -2147483648
---- stderr
-Warning. No rule file loaded
-
-### sums, differences, products and negations wrap around
---- file a.txt
-<\var m = -2147483647 - 1; echo 2147483647+1, m-1, 65536*65536, 65537*65537, -m, m*-1, 0-m>
---- args
--t
-a.txt
---- out a.txt.html
--2147483648 2147483647 0 131073 -2147483648 -2147483648 -2147483648
---- stderr
-Warning. No rule file loaded
-
-### a name that begins with a digit gives its leading digits, clamped
---- file a.txt
-<\echo 12abc, 3.9, 0x1F, 007, 99999999999, -99999999999, 2147483648 - 1>
---- args
--t
-a.txt
---- out a.txt.html
-12 3 0 7 2147483647 -2147483647 2147483646
---- stderr
-Warning. No rule file loaded
-
-### int reads the number a string factor begins with, # its length
---- file a.txt
-<\var s = "12abc"; echo int s, int "   42xyz", int "\t-99999999999", int ("7" + "0"), #"abc", #"", #(s + s), #string -100>
---- args
--t
-a.txt
---- out a.txt.html
-12 42 -2147483648 70 3 0 10 4
---- stderr
-Warning. No rule file loaded
-
-### int of a string without digits is fatal even while echo tries an integer
---- file a.txt
-ok <\echo int "" + 1>
---- args
-a.txt
---- out a.txt.html noeol
-ok 
---- stderr
-Warning. No rule file loaded
-a.txt:1:17. Error! Integer expected
---- status 1
+### integer operators, wrap-around, numbers, int and #
+--- table
+-- operators of one level group from the right and products bind tighter
+   args -t
+   file      |<\echo 10-3-2, 10-2+3, 100/10/5, 8/4*2, 2*7%4, 2*3+4, 10-2*3, -2+3, -2*3, -(2+3), ++5, --5, 5/2*1>
+   out       |9 5 50 1 6 10 4 1 -6 -5 5 5 2
+   stderr    |Warning. No rule file loaded
+-- division truncates toward zero and the remainder has the dividend's sign
+   args -t
+   file      |<\var m = -2147483647 - 1; echo -7/2, -7%2, 7%-2, 7/-2, m/-1, m%-1, m/1>
+   out       |-3 -1 1 -3 -2147483648 0 -2147483648
+   stderr    |Warning. No rule file loaded
+-- sums, differences, products and negations wrap around
+   args -t
+   file      |<\var m = -2147483647 - 1; echo 2147483647+1, m-1, 65536*65536, 65537*65537, -m, m*-1, 0-m>
+   out       |-2147483648 2147483647 0 131073 -2147483648 -2147483648 -2147483648
+   stderr    |Warning. No rule file loaded
+-- a name that begins with a digit gives its leading digits, clamped
+   args -t
+   file      |<\echo 12abc, 3.9, 0x1F, 007, 99999999999, -99999999999, 2147483648 - 1>
+   out       |12 3 0 7 2147483647 -2147483647 2147483646
+   stderr    |Warning. No rule file loaded
+-- int reads the number a string factor begins with, # its length
+   args -t
+   file      |<\var s = "12abc"; echo int s, int "   42xyz", int "\t-99999999999", int ("7" + "0"), #"abc", #"", #(s + s), #string -100>
+   out       |12 42 -2147483648 70 3 0 10 4
+   stderr    |Warning. No rule file loaded
+-- int of a string without digits is fatal even while echo tries an integer
+   file      |ok <\echo int "" + 1>
+   out noeol |ok 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:17. Error! Integer expected
+   status 1
 
 ### value_eval reads an integer expression when it is one and a string otherwise
 --- file a.txt
@@ -83,72 +50,43 @@ Warning. No rule file loaded
 a.txt:2:8. Error! Type mismatch: integer expected
 --- status 1
 
-### neither kind of expression is Expression expected, just behind the keyword
---- file a.txt
-<\echo 1, 3 + "a">
---- args
-a.txt
---- out a.txt.html noeol
-1&nbsp;
---- stderr
-Warning. No rule file loaded
-a.txt:1:10. Error! Expression expected
---- status 1
-
-### a division by zero is no integer expression and no string expression either
---- file a.txt
-<\echo 5/0>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:7. Error! Expression expected
---- status 1
-
-### a terminator is any token whose text begins with it
---- file a.txt
-<\var a = 1 "," b = "p" "+q" "r"; echo a, b>
---- args
--t
-a.txt
---- out a.txt.html
-1 pr
---- stderr
-Warning. No rule file loaded
-
-### an expression must end with one of its terminators
---- file a.txt
-<\var a = 5 6>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:10. Error! Expression expected
---- status 1
-
-### an integer assignment names the first terminator it expected
---- file a.txt
-<\var a = 1; a = 5 6>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:21. Error! ';' expected
---- status 1
-
-### a string variable is no integer factor
---- file a.txt
-<\var a = 1, s = "x"; a = 1 + s>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:32. Error! Type mismatch: integer expected
---- status 1
+### which kind of expression is read, and where it must end
+--- table
+-- neither kind of expression is Expression expected, just behind the keyword
+   file      |<\echo 1, 3 + "a">
+   out noeol |1&nbsp;
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:10. Error! Expression expected
+   status 1
+-- a division by zero is no integer expression and no string expression either
+   file      |<\echo 5/0>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:7. Error! Expression expected
+   status 1
+-- a terminator is any token whose text begins with it
+   args -t
+   file      |<\var a = 1 "," b = "p" "+q" "r"; echo a, b>
+   out       |1 pr
+   stderr    |Warning. No rule file loaded
+-- an expression must end with one of its terminators
+   file      |<\var a = 5 6>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:10. Error! Expression expected
+   status 1
+-- an integer assignment names the first terminator it expected
+   file      |<\var a = 1; a = 5 6>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! ';' expected
+   status 1
+-- a string variable is no integer factor
+   file      |<\var a = 1, s = "x"; a = 1 + s>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:32. Error! Type mismatch: integer expected
+   status 1
 
 ### an undefined name in an integer expression
 --- file b.txt
@@ -183,60 +121,37 @@ Warning. No rule file loaded
 d.txt:1:25. Error! Syntax error
 --- status 1
 
-### substrings take three range forms and literals and parentheses take them too
---- file a.txt
-<\var s = "abcde"; echo s[2:3], s[2], s[:3], s[4:5], s[5], s[1:#s], "abc"[2], ("ab" + "cd")[2:3], s + s>
---- args
--t
-a.txt
---- out a.txt.html
-bc b abc de e abcde b bc abcdeabcde
---- stderr
-Warning. No rule file loaded
-
-### a range that is rejected is Invalid string range, just behind the bracket
---- file a.txt
-<\var s = "abcde", t = ""; t = s[3:2]>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:34. Error! Invalid string range
---- status 1
-
-### a range past the end of the string is String index out of range
---- file a.txt
-<\var s = "abcde", t = ""; t = s[2:6]>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:38. Error! String index out of range: 6
---- status 1
-
-### string converts one integer factor, not a sum
---- file a.txt
-<\var t = ""; t = string 2+3>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:29. Error! '3' is not a valid function or variable
---- status 1
-
-### an integer variable is no string factor
---- file a.txt
-<\var n = 1, t = ""; t = n>
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:27. Error! Type mismatch: string expected
---- status 1
+### substrings and string factors
+--- table
+-- substrings take three range forms and literals and parentheses take them too
+   args -t
+   file      |<\var s = "abcde"; echo s[2:3], s[2], s[:3], s[4:5], s[5], s[1:#s], "abc"[2], ("ab" + "cd")[2:3], s + s>
+   out       |bc b abc de e abcde b bc abcdeabcde
+   stderr    |Warning. No rule file loaded
+-- a range that is rejected is Invalid string range, just behind the bracket
+   file      |<\var s = "abcde", t = ""; t = s[3:2]>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:34. Error! Invalid string range
+   status 1
+-- a range past the end of the string is String index out of range
+   file      |<\var s = "abcde", t = ""; t = s[2:6]>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:38. Error! String index out of range: 6
+   status 1
+-- string converts one integer factor, not a sum
+   file      |<\var t = ""; t = string 2+3>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:29. Error! '3' is not a valid function or variable
+   status 1
+-- an integer variable is no string factor
+   file      |<\var n = 1, t = ""; t = n>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:27. Error! Type mismatch: string expected
+   status 1
 
 ### a file variable in an expression gives its next line, then empty strings
 --- file f.txt noeol

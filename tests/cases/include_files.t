@@ -62,34 +62,27 @@ Warning. No rule file loaded
 b.txt:2:7. Error! Expression expected
 --- status 1
 
-### a document that cannot be opened is reported at the keyword, after the progress message
---- file a.txt
-<\inryn "nope.txt">
---- args
--v
-a.txt
---- out a.txt.html noeol
---- stderr
-ryn 3.2
-Warning. No rule file loaded
-a.txt:1:1. Preprocessing file a.txt into file a.txt.html
-a.txt:1:20. Including and processing html file 'nope.txt'
-nope.txt:1:8. Error! Can't open file 'nope.txt'
---- status 1
-
-### a file to copy that cannot be opened gives no progress message
---- file a.txt
-<\inhtml "nope.txt">
---- args
--v
-a.txt
---- out a.txt.html noeol
---- stderr
-ryn 3.2
-Warning. No rule file loaded
-a.txt:1:1. Preprocessing file a.txt into file a.txt.html
-a.txt:1:21. Error! Can't open file 'nope.txt'
---- status 1
+### a path that cannot be opened, seen with -v
+--- table
+-- a document that cannot be opened is reported at the keyword, after the progress message
+   args -v
+   file      |<\inryn "nope.txt">
+   out noeol |
+   stderr    |ryn 3.2
+             |Warning. No rule file loaded
+             |a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+             |a.txt:1:20. Including and processing html file 'nope.txt'
+             |nope.txt:1:8. Error! Can't open file 'nope.txt'
+   status 1
+-- a file to copy that cannot be opened gives no progress message
+   args -v
+   file      |<\inhtml "nope.txt">
+   out noeol |
+   stderr    |ryn 3.2
+             |Warning. No rule file loaded
+             |a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+             |a.txt:1:21. Error! Can't open file 'nope.txt'
+   status 1
 
 ### progress messages of the four inclusions stand just behind each path
 --- file b.txt

@@ -1,38 +1,23 @@
 Loading a source: line ends, NUL bytes, long lines, the line limit and
 paragraph mode.
 
-### CR and LF at line ends are stripped, a CR at a line's start stays, and every line ends in one newline
---- file a.txt esc noeol
-a\r\nb\r\r\nc\n\rd\r
---- args
-a.txt
---- out a.txt.html esc
-a
-b
-c
-\rd
---- stderr
-Warning. No rule file loaded
-
-### a CR inside a line is kept
---- file a.txt esc
-a\rb
---- args
-a.txt
---- out a.txt.html esc
-a\rb
---- stderr
-Warning. No rule file loaded
-
-### a NUL byte is an ordinary character and the rest of the line stays
---- file a.txt esc
-a\0b <i>\0</i>
---- args
-a.txt
---- out a.txt.html esc
-a\0b <i>\0</i>
---- stderr
-Warning. No rule file loaded
+### line ends are stripped and other bytes of a line are kept
+--- table
+-- CR and LF at line ends are stripped, a CR at a line's start stays, and every line ends in one newline
+   file esc noeol |a\r\nb\r\r\nc\n\rd\r
+   out esc        |a
+                  |b
+                  |c
+                  |\rd
+   stderr         |Warning. No rule file loaded
+-- a CR inside a line is kept
+   file esc       |a\rb
+   out esc        |a\rb
+   stderr         |Warning. No rule file loaded
+-- a NUL byte is an ordinary character and the rest of the line stays
+   file esc       |a\0b <i>\0</i>
+   out esc        |a\0b <i>\0</i>
+   stderr         |Warning. No rule file loaded
 
 ### a single newline is one empty line
 --- file a.txt

@@ -13,36 +13,21 @@ last
 --- stderr
 Warning. No rule file loaded
 
-### high bytes become character references in HTML mode
---- file a.txt esc
-\xa3\xa7\xb0\xe0\xe7\xe8\xe9\xec\xf2\xf9|\x80\xa0\xe4\xff after
---- args
-a.txt
---- out a.txt.html
-&pound;&sect;&deg;&agrave;&ccedil;&egrave;&eacute;&igrave;&ograve;&ugrave;|&#128;&#160;&#228;&#255; after
---- stderr
-Warning. No rule file loaded
-
-### high bytes are copied unchanged in text mode
---- file a.txt esc
-\xe9\xe4\xff
---- args
--t
-a.txt
---- out a.txt.html esc
-\xe9\xe4\xff
---- stderr
-Warning. No rule file loaded
-
-### high bytes inside tags, comments, declarations and pre are never converted
---- file a.txt esc
-<a title="\xe9">\xe9</a><!-- \xe9 --><!D \xe9><? \xe9 ?><pre>\xe9</pre>
---- args
-a.txt
---- out a.txt.html esc
-<a title="\xe9">&eacute;</a><!-- \xe9 --><!D \xe9><? \xe9 ?><pre>\xe9</pre>
---- stderr
-Warning. No rule file loaded
+### high bytes
+--- table
+-- high bytes become character references in HTML mode
+   file esc |\xa3\xa7\xb0\xe0\xe7\xe8\xe9\xec\xf2\xf9|\x80\xa0\xe4\xff after
+   out      |&pound;&sect;&deg;&agrave;&ccedil;&egrave;&eacute;&igrave;&ograve;&ugrave;|&#128;&#160;&#228;&#255; after
+   stderr   |Warning. No rule file loaded
+-- high bytes are copied unchanged in text mode
+   args -t
+   file esc |\xe9\xe4\xff
+   out esc  |\xe9\xe4\xff
+   stderr   |Warning. No rule file loaded
+-- high bytes inside tags, comments, declarations and pre are never converted
+   file esc |<a title="\xe9">\xe9</a><!-- \xe9 --><!D \xe9><? \xe9 ?><pre>\xe9</pre>
+   out esc  |<a title="\xe9">&eacute;</a><!-- \xe9 --><!D \xe9><? \xe9 ?><pre>\xe9</pre>
+   stderr   |Warning. No rule file loaded
 
 ### declarations, processing instructions and comments pass through
 --- file a.txt
@@ -90,15 +75,18 @@ a.txt
 --- stderr
 Warning. No rule file loaded
 
-### a quoted attribute value may hold '>' and escaped quotes
---- file a.txt
-<a title="x>y" b='it\'s>'>t</a>
---- args
-a.txt
---- out a.txt.html
-<a title="x>y" b='it\'s>'>t</a>
---- stderr
-Warning. No rule file loaded
+### quoted attribute values
+--- table
+-- a quoted attribute value may hold '>' and escaped quotes
+   file   |<a title="x>y" b='it\'s>'>t</a>
+   out    |<a title="x>y" b='it\'s>'>t</a>
+   stderr |Warning. No rule file loaded
+-- two backslashes before a quote do not close the quoted run
+   file   |<a c="\\">t</a>
+   out    |<a c="\\">t</a>
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Error! EOF inside a string
+   status 1
 
 ### blanks and line ends between '<' and the name are dropped
 --- file a.txt
@@ -127,15 +115,18 @@ a.txt
 --- stderr
 Warning. No rule file loaded
 
-### a name after '<' may begin with a digit, an underscore or a dot
---- file a.txt
-<3>a</3><_x></_x><.y></.y>
---- args
-a.txt
---- out a.txt.html
-<3>a</3><_x></_x><.y></.y>
---- stderr
-Warning. No rule file loaded
+### what may follow '<'
+--- table
+-- a name after '<' may begin with a digit, an underscore or a dot
+   file      |<3>a</3><_x></_x><.y></.y>
+   out       |<3>a</3><_x></_x><.y></.y>
+   stderr    |Warning. No rule file loaded
+-- a string or a parameter reference after '<' is no name
+   file      |<"b">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:5. Error! Name expected instead of 'b'
+   status 1
 
 ### a directive group with no statements writes nothing
 --- file a.txt
@@ -160,88 +151,44 @@ Warning. No rule file loaded
 lt-eq.txt:1:5. Error! Name expected instead of '='
 --- status 1
 
-### a '<' at the very end of the text
---- file a.txt noeol
-a <
---- args
-a.txt
---- out a.txt.html noeol
-a 
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! Name expected instead of ''
---- status 1
-
-### the text ends inside a quoted attribute
---- file a.txt
-<a href="x
---- args
-a.txt
---- out a.txt.html
-<a href="x
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! EOF inside a string
---- status 1
-
-### the text ends inside a tag outside quotes
---- file a.txt
-<a href=x
---- args
-a.txt
---- out a.txt.html
-<a href=x
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! EOF inside a string
---- status 1
-
-### the text ends inside a comment
---- file a.txt
-<!-- open
---- args
-a.txt
---- out a.txt.html
-<!-- open
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! Invalid html comment tag
---- status 1
-
-### the text ends right after '<!'
---- file a.txt noeol
-<!
---- args
-a.txt
---- out a.txt.html
-<!
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! EOF inside a string
---- status 1
-
-### the text ends inside a pre element
---- file a.txt
-<pre>x
---- args
-a.txt
---- out a.txt.html
-<pre>x
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! EOF inside a tag
---- status 1
-
-### a string or a parameter reference after '<' is no name
---- file a.txt
-<"b">
---- args
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:5. Error! Name expected instead of 'b'
---- status 1
+### the text ends inside a construct
+--- table
+-- a '<' at the very end of the text
+   file noeol |a <
+   out noeol  |a 
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Name expected instead of ''
+   status 1
+-- the text ends inside a quoted attribute
+   file       |<a href="x
+   out        |<a href="x
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! EOF inside a string
+   status 1
+-- the text ends inside a tag outside quotes
+   file       |<a href=x
+   out        |<a href=x
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! EOF inside a string
+   status 1
+-- the text ends inside a comment
+   file       |<!-- open
+   out        |<!-- open
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Invalid html comment tag
+   status 1
+-- the text ends right after '<!'
+   file noeol |<!
+   out        |<!
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! EOF inside a string
+   status 1
+-- the text ends inside a pre element
+   file       |<pre>x
+   out        |<pre>x
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! EOF inside a tag
+   status 1
 
 ### an unclosed quote in the look-ahead after '</' inside pre warns and goes on
 --- file a.txt
@@ -256,60 +203,29 @@ a.txt
 Warning. No rule file loaded
 a.txt:3:1. Warning. EOF inside a string
 
-### end tags in text mode are dropped, start tags kept
---- file a.txt
-<b>x</b> <i>y</> </ u >z
---- args
--t
-a.txt
---- out a.txt.html
-<b>x <i>y z
---- stderr
-Warning. No rule file loaded
-
-### in text mode an end tag must be a name or '</>'
---- file a.txt
-</"x">
---- args
--t
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:6. Error! Name expected instead of 'x'
---- status 1
-
-### in text mode an end tag's name must be followed by '>'
---- file a.txt
-</b c>
---- args
--t
-a.txt
---- out a.txt.html noeol
---- stderr
-Warning. No rule file loaded
-a.txt:1:6. Error! '>' expected instead of 'c'
---- status 1
-
-### in text mode an end tag cut by the end of the text passes silently
---- file a.txt
-x</b
---- args
--t
-a.txt
---- out a.txt.html noeol
-x
---- stderr
-Warning. No rule file loaded
-
-### two backslashes before a quote do not close the quoted run
---- file a.txt
-<a c="\\">t</a>
---- args
-a.txt
---- out a.txt.html
-<a c="\\">t</a>
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! EOF inside a string
---- status 1
+### end tags in text mode
+--- table
+-- end tags in text mode are dropped, start tags kept
+   args -t
+   file      |<b>x</b> <i>y</> </ u >z
+   out       |<b>x <i>y z
+   stderr    |Warning. No rule file loaded
+-- in text mode an end tag must be a name or '</>'
+   args -t
+   file      |</"x">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Name expected instead of 'x'
+   status 1
+-- in text mode an end tag's name must be followed by '>'
+   args -t
+   file      |</b c>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! '>' expected instead of 'c'
+   status 1
+-- in text mode an end tag cut by the end of the text passes silently
+   args -t
+   file      |x</b
+   out noeol |x
+   stderr    |Warning. No rule file loaded

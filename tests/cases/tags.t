@@ -1,49 +1,28 @@
 Start and end tags matched on the open-tag stack.
 
-### matched tags are copied unchanged
---- file a.txt
-<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
---- args
-a.txt
---- out a.txt.html
-<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
---- stderr
-Warning. No rule file loaded
-
-### void names need no end tag, in lower case only
---- file a.txt
-<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
---- args
-a.txt
---- out a.txt.html
-<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
---- stderr
-Warning. No rule file loaded
-
-### an end tag that does not close the innermost tag ends the run
---- file a.txt
-<ul><li>a</ul>
---- args
-a.txt
---- out a.txt.html noeol
-<ul><li>a</
---- stderr
-Warning. No rule file loaded
-a.txt:1:14. Error! End tag </ul> does not match its begin tag <li>
---- status 1
-
-### an end tag with a name and no open tag warns and ends the run
---- file a.txt
-x</b>
---- args
-a.txt
---- out a.txt.html noeol
-x</
---- stderr
-Warning. No rule file loaded
-a.txt:1:5. Warning. '</b>' without matching '<b>'
-a.txt:1:5. Error! End tag </b> does not match its begin tag <>
---- status 1
+### start and end tags are matched
+--- table
+-- matched tags are copied unchanged
+   file      |<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
+   out       |<html><body class="x"><b>x</b><I>y</I><i></i></body></html>
+   stderr    |Warning. No rule file loaded
+-- void names need no end tag, in lower case only
+   file      |<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
+   out       |<br><hr class="x"><img src="a"><link><meta><BR><input></input></BR><p/></p>
+   stderr    |Warning. No rule file loaded
+-- an end tag that does not close the innermost tag ends the run
+   file      |<ul><li>a</ul>
+   out noeol |<ul><li>a</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:14. Error! End tag </ul> does not match its begin tag <li>
+   status 1
+-- an end tag with a name and no open tag warns and ends the run
+   file      |x</b>
+   out noeol |x</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:5. Warning. '</b>' without matching '<b>'
+             |a.txt:1:5. Error! End tag </b> does not match its begin tag <>
+   status 1
 
 ### '</>' closes the innermost tag, or warns when none is open
 --- file a.txt
@@ -58,55 +37,34 @@ a.txt
 Warning. No rule file loaded
 a.txt:2:4. Warning. '</>>' without matching '<>>'
 
-### an end tag takes no attributes
---- file a.txt
-<div></div class>
---- args
-a.txt
---- out a.txt.html noeol
-<div></
---- stderr
-Warning. No rule file loaded
-a.txt:1:17. Error! '>' expected instead of 'class'
---- status 1
-
-### an end tag must name its tag
---- file a.txt
-<div></"x">
---- args
-a.txt
---- out a.txt.html noeol
-<div></
---- stderr
-Warning. No rule file loaded
-a.txt:1:11. Error! '>' expected instead of 'x'
---- status 1
-
-### an end tag cut by the end of the text
---- file a.txt
-<div></div
---- args
-a.txt
---- out a.txt.html noeol
-<div></
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Error! '>' expected instead of 'div'
---- status 1
-
-### a string cut by the end of the text inside an end tag
---- file a.txt
-<div></"abc
---- args
-a.txt
---- out a.txt.html noeol
-<div></
---- stderr
-Warning. No rule file loaded
-a.txt:2:1. Warning. EOF inside a string
-a.txt:2:1. Error! '>' expected instead of 'abc
-'
---- status 1
+### an end tag holds a name and nothing else
+--- table
+-- an end tag takes no attributes
+   file      |<div></div class>
+   out noeol |<div></
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:17. Error! '>' expected instead of 'class'
+   status 1
+-- an end tag must name its tag
+   file      |<div></"x">
+   out noeol |<div></
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:11. Error! '>' expected instead of 'x'
+   status 1
+-- an end tag cut by the end of the text
+   file      |<div></div
+   out noeol |<div></
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! '>' expected instead of 'div'
+   status 1
+-- a string cut by the end of the text inside an end tag
+   file      |<div></"abc
+   out noeol |<div></
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:2:1. Error! '>' expected instead of 'abc
+             |'
+   status 1
 
 ### tags left open carry over to the next document of the run
 --- file a.txt
