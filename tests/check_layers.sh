@@ -51,6 +51,8 @@ for layer in "${layers[@]}"; do
       target=${path%%/*}
       [[ -d $target ]] || continue
       if [[ -v rank[$target] ]] && (( rank[$target] >= rank[$layer] )); then continue; fi
+      # A unit test beside the code it tests may use the shared test support.
+      if [[ $file == *_test.cc && $target == tests ]]; then continue; fi
       echo "$file:$line: $layer includes $target"
       status=1
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
