@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a user gets: `cmake --install` into a temporary prefix, and the
 # Debian package that CPack builds, unpacked with dpkg -x. Each installed ryn
-# must print the project's version in its banner and turn the installed
-# example site into the same page as the ryn of the build tree.
+# and man page must give the project's version, and that ryn must turn the
+# installed example site into the same page as the ryn of the build tree.
 #   tests/check_install.sh [build-dir]     (default: build/release, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +37,8 @@ check_tree() {
   banner=${banner%%$'\n'*}
   [ "$banner" = "ryn $version" ] ||
     fail "$name: banner '$banner' does not give the project's version $version"
+  grep -q "^\.TH RYN 1 .*\"ryn $version\"" "$root/share/man/man1/ryn.1" ||
+    fail "$name: the man page does not give the project's version $version"
   cp -r "$root/share/doc/ryn/examples/site" "$work/$name-site"
   (cd "$work/$name-site" && "$root/bin/ryn" -r rules.ryn -o index.html index.txt) ||
     fail "$name: ryn failed on the example site"
