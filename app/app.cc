@@ -19,7 +19,7 @@
 namespace ryn {
 namespace {
 
-constexpr const char* kVersion = "3.2";
+constexpr const char* kVersion = RYN_VERSION;
 constexpr const char* kUsage = "Usage:\t ryn [option] file1 [... [option] filen]\n";
 
 // Runs the markup pass over the lines held by `cx` into a new file `name`;

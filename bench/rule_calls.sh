@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Times rule calls: 60 000 lines of 4 calls each of a one-parameter text rule
 # (240 000 calls), and the same document's tags looked up among 10 000 rules.
-#   bench/rule_calls.sh [path/to/ryn] [runs]     (default: build/native/ryn, 5 runs)
+#   bench/rule_calls.sh [path/to/ryn] [runs]     (default: build/dev/ryn, 5 runs)
 # Prints the best wall-clock time of the runs for each scenario.
 set -euo pipefail
-ryn=$(realpath "${1:-build/native/ryn}")
+ryn=$(realpath "${1:-build/dev/ryn}")
 runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

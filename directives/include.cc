@@ -23,6 +23,16 @@
 namespace ryn {
 namespace {
 
+// GCC 12 at -O3 inlines the string assignments below down to memcpy and then
+// warns that source and destination "may overlap" by sizes near 2^63 bytes: a
+// false positive of -Wrestrict on a literal copied into a distinct string.
+// It is silenced for this one function only, so that a real overlap anywhere
+// else is still reported.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 // The lines of a document outside its body become one blank each: those
 // before the body start tag, those inside that tag, and those after the body
 // end tag; the lines keep their number.
@@ -50,6 +60,10 @@ namespace {
     return;
   }
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The messages of a processed inclusion stay out of its frame, which is live
 // once per level of nesting.

@@ -10,6 +10,12 @@
 namespace ryn {
 namespace {
 
+// GCC 12 at -O3 takes `"v" + std::to_string(k)` for a copy that "may overlap"
+// by sizes near 2^63 bytes, a false positive of -Wrestrict; silenced here only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TEST(VarTable, HoldsExactly1024Variables) {
   EvalText t("");
   for (int k = 0; k < kMaxVars; ++k) t.define_int("v" + std::to_string(k), k);
@@ -20,6 +26,9 @@ TEST(VarTable, HoldsExactly1024Variables) {
   t.define_int("one.more", 1);
   EXPECT_EQ(var_find(t.cx, "one.more")->i, 1);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(VarTable, NamesAreUniqueAndCaseSensitive) {
   EvalText t("");

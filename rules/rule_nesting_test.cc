@@ -19,6 +19,14 @@
 namespace ryn {
 namespace {
 
+// GCC 12 at -O3 takes the `"c" + ...` and `"<" + ...` joins below for copies
+// that "may overlap" by sizes near 2^63 bytes, a false positive of -Wrestrict;
+// silenced for this class only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 // A document of one line processed into a file of its own, with the rules
 // c0 ... c<n-1>, where rule ci calls c<i+1> and the last one writes "end".
 class Chain {
@@ -67,6 +75,10 @@ class Chain {
   RunState run_;
   Context cx_{&run_};
 };
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(RuleNesting, AChainOfTheMaximumDepthRuns) {
   Chain chain(kMaxNesting);
