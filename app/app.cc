@@ -172,15 +172,11 @@ class Driver {
   // var statement defines it.
   void define_variable(std::string_view arg) {
     const std::size_t eq = arg.find('=');
-    std::string_view name = arg.substr(0, eq);
+    const std::string_view name = arg.substr(0, eq);
     if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
           return token_is_name_char(static_cast<unsigned char>(c));
         }))
       fatal(&cx_, "Invalid variable name: '%s'", name);
-    if (name.size() > kMaxToken) {
-      warn(&cx_, "Name too long");
-      name = name.substr(0, kMaxToken);
-    }
     Variable var;
     var.name = Str(name);
     var.type = VarType::Integer;
