@@ -1,11 +1,17 @@
 // The run: the command-line arguments handled in order, one output per document.
 #include "app/app.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "base/output.h"
 #include "base/scope_exit.h"
+#include "core/depends.h"
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
@@ -15,12 +21,67 @@
 #include "markup/process.h"
 #include "rules/rule.h"
 #include "scanner/load.h"
+#include "scanner/token.h"
 
 namespace ryn {
 namespace {
 
 constexpr const char* kVersion = RYN_VERSION;
 constexpr const char* kUsage = "Usage:\t ryn [option] file1 [... [option] filen]\n";
+
+// What --help prints after the usage line: one line per option.
+constexpr std::string_view kHelp =
+    "  -v               verbose: progress messages on standard error\n"
+    "  -t               text mode: bytes 128-255 kept, end tags dropped unchecked\n"
+    "  -h               HTML mode (default): bytes 128-255 in text become references\n"
+    "  -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is\n"
+    "  -l               Latin-1 documents (default)\n"
+    "  -p               paragraph mode: text between blank lines wrapped in <p>\n"
+    "  -r file          load the rules of a rule file\n"
+    "  -e               delete every rule loaded so far\n"
+    "  -o file          output file for the source files that follow\n"
+    "  -i string file   process string as a one-line document into file\n"
+    "  -D name[=value]  define a variable: integer, string, or 1 without a value\n"
+    "  -M file          write make dependencies to file when the run succeeds\n"
+    "  -I folder        search folder for inclusions not in the working folder\n"
+    "  --help           print this help\n"
+    "  --version        print the version\n";
+
+// The options that take arguments, with how many; the rest take none.
+std::size_t option_arity(std::string_view a) {
+  if (a == "-r" || a == "-o" || a == "-D" || a == "-M" || a == "-I") return 1;
+  if (a == "-i") return 2;
+  return 0;
+}
+
+// The text that --help or --version prints, for the first of them on the
+// command line that is not the argument of an option; none without one.
+std::optional<std::string> early_text(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help") return std::string(kUsage) + std::string(kHelp);
+    if (a == "--version") return std::string("ryn ") + kVersion + "\n";
+    i += static_cast<int>(option_arity(a));
+  }
+  return std::nullopt;
+}
+
+// The value of `-D name=value` when it reads as an integer: an optional sign
+// and decimal digits that fit in 32 bits.
+std::optional<std::int32_t> decimal_int32(std::string_view s) {
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  std::int64_t v = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+    if (v > std::int64_t{INT32_MAX} + 1) return std::nullopt;
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(v);
+}
 
 // Runs the markup pass over the lines held by `cx` into a new file `name`;
 // `announce` gives the progress message once the file is open.
@@ -52,12 +113,26 @@ class Driver {
         cx_.html = false;
       } else if (a == "-h") {
         cx_.html = true;
+      } else if (a == "-u") {
+        cx_.utf8 = true;
+      } else if (a == "-l") {
+        cx_.utf8 = false;
       } else if (a == "-p") {
         cx_.paragraphs = true;
       } else if (a == "-e") {
         rule_free_all(cx_);
+        rule_files_.clear();
       } else if (a == "-r") {
         load_rules(argument(i, 1));
+        i += 1;
+      } else if (a == "-D") {
+        define_variable(argument(i, 1));
+        i += 1;
+      } else if (a == "-M") {
+        run_.deps.file = Str(argument(i, 1));
+        i += 1;
+      } else if (a == "-I") {
+        run_.include_path.push_back(Str(argument(i, 1)));
         i += 1;
       } else if (a == "-o") {
         const Str name(argument(i, 1));
@@ -74,6 +149,7 @@ class Driver {
     // Files that the documents opened and never closed; after a fatal error
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
+    dep_write(cx_);
     info(&cx_, "Ok.");
   }
 
@@ -89,6 +165,33 @@ class Driver {
     info(&cx_, "Loading rules from file %s", file);
     rule_load(cx_);
     cx_.file_name.reset();
+    rule_files_.push_back(Str(file));
+  }
+
+  // -D name=value, or -D name for the integer 1: a run variable defined as a
+  // var statement defines it.
+  void define_variable(std::string_view arg) {
+    const std::size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
+          return token_is_name_char(static_cast<unsigned char>(c));
+        }))
+      fatal(&cx_, "Invalid variable name: '%s'", name);
+    Variable var;
+    var.name = Str(name);
+    var.type = VarType::Integer;
+    var.i = 1;
+    if (eq != std::string_view::npos) {
+      const std::string_view value = arg.substr(eq + 1);
+      if (const std::optional<std::int32_t> n = decimal_int32(value)) {
+        var.i = *n;
+      } else {
+        var.type = VarType::String;
+        var.i = 0;
+        var.s = Str(value);
+      }
+    }
+    var_define(cx_, std::move(var));
   }
 
   void process_string(std::string_view text, std::string_view file) {
@@ -96,9 +199,11 @@ class Driver {
     cx_.clear_lines();
     cx_.push_line(Str(text));
     cx_.output_name = Str(file);
+    dep_begin(cx_, *cx_.output_name, nullptr, rule_files_);
     process_into(cx_, *cx_.output_name, [&] {
       info(&cx_, "Preprocessing on file %s the string: %s", file, text);
     });
+    dep_end(cx_);
     cx_.output_name = saved;
     // The string's line goes, the cursor stays where the pass left it (the
     // prefix of later messages shows it).
@@ -112,14 +217,18 @@ class Driver {
     cx_.file_name = file;
     document_load(cx_);
     if (!cx_.output_name) cx_.output_name = file + ".html";
+    dep_begin(cx_, *cx_.output_name, &file, rule_files_);
     process_into(cx_, *cx_.output_name, [&] {
       info(&cx_, "Preprocessing file %s into file %s", file, *cx_.output_name);
     });
+    dep_end(cx_);
     cx_.output_name = saved;
     if (cx_.lines > 0) text_unload(cx_);
   }
 
   std::vector<std::string_view> args_;
+  // The rule files loaded since the last -e, in loading order.
+  Vec<Str> rule_files_;
   RunState run_;
   Context cx_;
 };
@@ -132,6 +241,12 @@ void app_connect(RunState& run) {
 }
 
 int app_main(int argc, char** argv) {
+  // --help and --version come before everything else: nothing is read,
+  // written or reported.
+  if (const std::optional<std::string> text = early_text(argc, argv)) {
+    std::fwrite(text->data(), 1, text->size(), stdout);
+    return 0;
+  }
   try {
     Driver driver(argc, argv);
     driver.run();

@@ -10,6 +10,7 @@ Context Context::child() const {
   c.out = out;
   c.cursor = cursor;
   c.html = html;
+  c.utf8 = utf8;
   c.paragraphs = paragraphs;
   c.verbose = verbose;
   return c;

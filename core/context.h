@@ -51,6 +51,9 @@ struct Context {
 
   /// HTML mode (else text mode): high bytes become references, end tags are matched.
   bool html = true;
+  /// UTF-8 documents: in HTML mode a well-formed UTF-8 sequence in plain text
+  /// is copied as it stands instead of becoming references.
+  bool utf8 = false;
   /// Paragraph mode: documents are wrapped into paragraphs as they load.
   bool paragraphs = false;
   /// Progress messages on standard error.

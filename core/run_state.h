@@ -6,6 +6,7 @@
 
 #include "base/memory.h"
 #include "base/message.h"
+#include "core/depends.h"
 #include "core/rule.h"
 #include "core/variable.h"
 
@@ -42,6 +43,11 @@ struct RunState final : AbortFlush {
   std::string* message_record = nullptr;
   /// The output of the document being processed, flushed before an abort.
   Output* output = nullptr;
+  /// The folders of -I, in order: where inclusions not found from the working
+  /// folder are looked up.
+  Vec<Str> include_path;
+  /// What the outputs were built from, for the dependency file of -M.
+  Depends deps;
   /// Where the markup pass hands rule calls and directive groups.
   PassHooks hooks;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/output.h"
+#include "core/depends.h"
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
@@ -212,6 +213,7 @@ void dire_open(Context& cx) {
   Variable sym;
   sym.name = std::move(name);
   sym.type = VarType::File;
+  if (m[0] == 'r') dep_read(cx, path);
   sym.file = file_open(&cx, path, m);
   var_define(cx, std::move(sym));
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/output.h"
+#include "core/depends.h"
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
@@ -64,6 +65,32 @@ namespace {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+// Whether `p` names something other than a folder.
+bool names_file(const std::string& p) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(p, ec);
+  return std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+// The path that an inclusion of `path` opens: a relative path that names no
+// file from the working folder is looked up in the -I folders, in order, and
+// the first `folder/path` that names one is taken; otherwise `path` itself,
+// which then is the name that a failure shows. Kept out of the frame of
+// include_processed, which is live once per level of nesting.
+[[gnu::noinline]] Str include_resolve(const Context& cx, const Str& path) {
+  const Vec<Str>& folders = cx.run->include_path;
+  // A NUL would cut the name short and find some other file.
+  if (folders.empty() || path.find('\0') != Str::npos) return path;
+  const std::string p(path.data(), path.size());
+  if (std::filesystem::path(p).is_absolute() || names_file(p)) return path;
+  for (const Str& folder : folders) {
+    Str found = folder;
+    if (!found.empty() && found.back() != '/') found.push_back('/');
+    found += path;
+    if (names_file(std::string(found.data(), found.size()))) return found;
+  }
+  return path;
+}
 
 // The messages of a processed inclusion stay out of its frame, which is live
 // once per level of nesting.
@@ -82,11 +109,12 @@ void include_processed(Context& cx, bool body) {
   // The child starts as a copy of this context, cursor just after the keyword:
   // a file that cannot be opened is reported there.
   Context child = cx.child();
-  Str path = str_eval(cx, ";>");
+  Str path = include_resolve(cx, str_eval(cx, ";>"));
   // One bound for every nested pass, rule expansions and inclusions alike.
   if (cx.run->nesting >= kMaxNesting) include_too_deep(cx, path);
   include_announce(cx, path);
   const Str saved = token_text(cx);
+  dep_read(cx, path);
   child.file_name = std::move(path);
   output_flush(cx);
   NestingLevel level(*cx.run);
@@ -101,8 +129,9 @@ void include_processed(Context& cx, bool body) {
 
 // inhtml and intext: the file copied to the output, escaped for intext.
 void include_copied(Context& cx, const char* announce, bool escape) {
-  const Str path = str_eval(cx, ";>");
+  const Str path = include_resolve(cx, str_eval(cx, ";>"));
   output_flush(cx);
+  dep_read(cx, path);
   FilePtr in = file_open(&cx, path, "r");
   info(&cx, announce, path);
   // Only what the file holds now is copied: when it is the output itself,

@@ -32,6 +32,36 @@ void write_entity(Output& out, unsigned char c) {
   out.write(std::string_view(ref, 6));
 }
 
+// The length of the well-formed UTF-8 sequence that begins with the byte
+// p[0] (128 or more) among the `n` bytes left on the line: 2 to 4, or 0 when
+// the bytes there are no such sequence (a lone continuation byte, an overlong
+// form, a surrogate, a code point past U+10FFFF, a sequence cut short).
+std::size_t text_utf8_length(const char* p, std::size_t n) {
+  const auto b = [p](std::size_t k) { return static_cast<unsigned char>(p[k]); };
+  const unsigned char c = b(0);
+  std::size_t length;
+  // The range of the second byte: narrower after E0, ED, F0 and F4, where
+  // the full range would allow overlong forms, surrogates or too large a code point.
+  unsigned char low = 0x80, high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (n < length || b(1) < low || b(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if ((b(k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
 // An end tag in text mode: read and dropped, never matched.
 void end_tag_drop(Context& cx) {
   int t = token_get(cx);
@@ -103,6 +133,14 @@ int text_copy(Context& cx) {
       if (p[j] == '<') {
         cx.cursor.column = static_cast<std::int32_t>(j + 1);
         return 1;
+      }
+      if (cx.utf8) {
+        const std::size_t k = text_utf8_length(p + j, n - j);
+        if (k > 0) {
+          out.write(std::string_view(p + j, k));
+          i = j + k;
+          continue;
+        }
       }
       write_entity(out, static_cast<unsigned char>(p[j]));
       i = j + 1;

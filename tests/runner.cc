@@ -305,6 +305,8 @@ struct Case {
   std::vector<PathSection> checks;  // out and missing sections, in order
   bool has_args = false;
   std::vector<std::string> args;
+  bool has_stdout = false;
+  Body out;
   bool has_stderr = false;
   Body err;
   bool has_status = false;
@@ -539,13 +541,16 @@ class CaseFileReader {
         }
         c.args.push_back(std::move(arg));
       }
-    } else if (kind == "stderr") {
-      if (c.has_stderr) {
-        error(line, "a second stderr section");
+    } else if (kind == "stdout" || kind == "stderr") {
+      // Without a stdout section, standard output must stay empty.
+      bool& has = kind == "stdout" ? c.has_stdout : c.has_stderr;
+      if (has) {
+        error(line, "a second " + kind + " section");
         return;
       }
-      c.has_stderr = true;
-      if (body_flags(line, std::vector<std::string>(words.begin() + 1, words.end()), body)) c.err = std::move(body);
+      has = true;
+      if (body_flags(line, std::vector<std::string>(words.begin() + 1, words.end()), body))
+        (kind == "stdout" ? c.out : c.err) = std::move(body);
     } else if (kind == "status") {
       if (c.has_status) {
         error(line, "a second status section");
@@ -835,10 +840,12 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
 
   std::string why;
   std::optional<std::string> got_out = read_file(out_path, why);
+  std::string want_out = c.has_stdout ? compose(c.out) : std::string();
   if (!got_out)
     report += "  cannot read the captured standard output: " + why + "\n";
-  else if (!got_out->empty())
-    report += describe_mismatch("standard output (must be empty)", std::string(), *got_out);
+  else if (*got_out != want_out)
+    report += describe_mismatch(c.has_stdout ? "standard output" : "standard output (must be empty)",
+                                want_out, *got_out);
 
   std::optional<std::string> got_err = read_file(err_path, why);
   std::string want_err = c.has_stderr ? compose(c.err) : std::string();

@@ -1,0 +1,143 @@
+// Make dependencies: the records of the run and the dependency file.
+#include "core/depends.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "base/file.h"
+#include "base/scope_exit.h"
+#include "core/context.h"
+#include "core/diag.h"
+#include "core/run_state.h"
+
+namespace ryn {
+namespace {
+
+// A line of the file is continued once it would pass this many columns.
+constexpr std::size_t kDepColumns = 78;
+
+bool dep_holds(const Vec<Str>& paths, const Str& path) {
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+void dep_add(Vec<Str>& paths, const Str& path) {
+  if (!dep_holds(paths, path)) paths.push_back(path);
+}
+
+// A path as make reads it back: a blank would split it, '#' would start a
+// comment and '$' a variable reference.
+std::string dep_escape(const Str& path) {
+  std::string e;
+  for (const char c : path) {
+    if (c == ' ' || c == '#') e.push_back('\\');
+    if (c == '$') e.push_back('$');
+    e.push_back(c);
+  }
+  return e;
+}
+
+// One rule, `output: prerequisites`, continued with " \" where it grows long.
+void dep_append_rule(std::string& text, const DepRecord& r) {
+  std::string line = dep_escape(r.output) + ":";
+  bool holds_one = false;
+  for (const Str& p : r.prerequisites) {
+    const std::string e = dep_escape(p);
+    if (holds_one && line.size() + 1 + e.size() > kDepColumns) {
+      text += line;
+      text += " \\\n";
+      line.clear();
+    }
+    line += ' ';
+    line += e;
+    holds_one = true;
+  }
+  text += line;
+  text += '\n';
+}
+
+// The first path of the records that holds a line end, or nullptr.
+const Str* dep_unwritable(const Vec<DepRecord>& records) {
+  const auto bad = [](const Str& p) { return p.find_first_of("\n\r") != Str::npos; };
+  for (const DepRecord& r : records) {
+    if (bad(r.output)) return &r.output;
+    for (const Str& p : r.prerequisites)
+      if (bad(p)) return &p;
+  }
+  return nullptr;
+}
+
+// The whole file: the rules, then an empty rule for every file that was read
+// and is neither a source nor a rule file, so that make does not stop when
+// such a file has gone.
+std::string dep_text(const Vec<DepRecord>& records) {
+  std::string text;
+  Vec<Str> named;
+  for (const DepRecord& r : records) {
+    dep_append_rule(text, r);
+    const std::size_t n = (r.has_source ? 1 : 0) + r.rule_files;
+    for (std::size_t k = 0; k < n; ++k) dep_add(named, r.prerequisites[k]);
+  }
+  Vec<Str> empty;
+  for (const DepRecord& r : records)
+    for (const Str& p : r.prerequisites)
+      if (!dep_holds(named, p)) dep_add(empty, p);
+  if (!empty.empty()) text += '\n';
+  for (const Str& p : empty) {
+    text += dep_escape(p);
+    text += ":\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files) {
+  Depends& d = cx.run->deps;
+  if (!d.file) return;
+  std::size_t k = 0;
+  while (k < d.records.size() && d.records[k].output != output) ++k;
+  if (k == d.records.size()) d.records.emplace_back();
+  DepRecord& r = d.records[k];
+  r.output = output;
+  r.prerequisites.clear();
+  r.has_source = source != nullptr;
+  if (source != nullptr) r.prerequisites.push_back(*source);
+  const std::size_t before = r.prerequisites.size();
+  for (const Str& f : rule_files) dep_add(r.prerequisites, f);
+  r.rule_files = r.prerequisites.size() - before;
+  d.current = k;
+}
+
+void dep_end(Context& cx) { cx.run->deps.current.reset(); }
+
+void dep_read(const Context& cx, const Str& path) {
+  Depends& d = cx.run->deps;
+  if (d.current) dep_add(d.records[*d.current].prerequisites, path);
+}
+
+void dep_write(const Context& cx) {
+  const Depends& d = cx.run->deps;
+  if (!d.file) return;
+  if (const Str* bad = dep_unwritable(d.records)) fatal(&cx, "Can't write dependency of '%s'", *bad);
+  const std::string text = dep_text(d.records);
+  const Str& name = *d.file;
+  // Written beside the file and renamed over it, so that a reader finds the
+  // old file or the new one, never a part of it.
+  const Str temp = name + "." + Str(std::to_string(::getpid()).c_str()) + ".tmp";
+  FilePtr f = file_try_open(temp, "w");
+  if (!f) fatal(&cx, "Can't open file '%s'", name);
+  bool renamed = false;
+  ScopeExit drop([&] {
+    if (!renamed) std::remove(temp.c_str());
+  });
+  const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
+  const bool closed = std::fclose(f.release()) == 0;
+  if (!written || !closed) fatal(&cx, "I/O error");
+  if (std::rename(temp.c_str(), name.c_str()) != 0) fatal(&cx, "Can't open file '%s'", name);
+  renamed = true;
+}
+
+}  // namespace ryn

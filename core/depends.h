@@ -1,0 +1,48 @@
+// Make dependencies: what each output of the run was built from, and the
+// dependency file that make and ninja read, written when the run succeeds.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "base/memory.h"
+
+namespace ryn {
+
+struct Context;
+
+/// One output and the files it was built from.
+struct DepRecord {
+  Str output;
+  /// Whether prerequisites[0] is the output's source file (no source for -i).
+  bool has_source = false;
+  /// How many prerequisites after the source are rule files.
+  std::size_t rule_files = 0;
+  /// The source, the rule files in force, then the files read, each path once.
+  Vec<Str> prerequisites;
+};
+
+/// The records of a run with a dependency file.
+struct Depends {
+  /// Where the dependency file goes; none until the first -M.
+  std::optional<Str> file;
+  /// One record per output, in the order of their first writing.
+  Vec<DepRecord> records;
+  /// The record of the output being written, or none.
+  std::optional<std::size_t> current;
+};
+
+/// Starts the record of `output`, built from `source` (none for -i) and the
+/// `rule_files` in force, when a dependency file is wanted. An output already
+/// recorded starts over in the place of its earlier record.
+void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files);
+/// Ends the record of the output being written.
+void dep_end(Context& cx);
+/// Notes that the output being written read the file `path`, if it records.
+void dep_read(const Context& cx, const Str& path);
+/// Writes the dependency file, when one is wanted: to a temporary name beside
+/// it, then renamed over it. A path holding a line end is the fatal "Can't
+/// write dependency of '%s'", raised before anything is written.
+void dep_write(const Context& cx);
+
+}  // namespace ryn

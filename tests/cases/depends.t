@@ -1,0 +1,260 @@
+Make dependencies (-M file): each output with its source, the rule files in
+force and every file its processing read, written when the run succeeds,
+then an empty rule for each file read that is no source or rule file.
+
+### each output lists its source, the rules in force and the files read, in first-read order
+The header fragment is read through a rule expansion and includes the
+navigation fragment; it is read again later and listed once. The -i output
+has no source; after -e only the rule file loaded since is in force.
+--- file r1.ryn
+<hdr> = [<\ inryn "head.txt" >]
+--- file r2.ryn
+<em2> = <em>
+--- file head.txt
+<\ inryn "nav.txt" >
+--- file nav.txt
+nav
+--- file data.txt
+line
+--- file notes.txt
+n
+--- file body.html
+<body>b</body>
+--- file page.txt
+<hdr><\ open f = "data.txt", "r"; f; intext "notes.txt"; inryn "head.txt" >
+--- file two.txt
+<em2>two</em2>
+--- args
+-M
+deps.d
+-r
+r1.ryn
+-r
+r2.ryn
+page.txt
+-e
+-r
+r2.ryn
+two.txt
+-i
+<\ inbody "body.html" >
+s.html
+--- out deps.d
+page.txt.html: page.txt r1.ryn r2.ryn head.txt nav.txt data.txt notes.txt
+two.txt.html: two.txt r2.ryn
+s.html: r2.ryn body.html
+
+head.txt:
+nav.txt:
+data.txt:
+notes.txt:
+body.html:
+
+### blanks, '#' and '$' are escaped and a long rule is continued
+The first document writes the fragment with the awkward name; a file opened
+for writing is not listed.
+--- file make.txt
+<\ open w = "x y$z#.txt", "w"; w = "x"; close w >
+--- file an-included-fragment-with-a-rather-long-name.txt
+y
+--- file another-included-fragment-with-a-long-name.html
+z
+--- file page.txt
+<\ inryn "x y$z#.txt"; inryn "an-included-fragment-with-a-rather-long-name.txt"; inhtml "another-included-fragment-with-a-long-name.html" >
+--- args
+-M
+deps.d
+make.txt
+-o
+out put.html
+page.txt
+--- out deps.d
+make.txt.html: make.txt
+out\ put.html: page.txt x\ y$$z\#.txt \
+ an-included-fragment-with-a-rather-long-name.txt \
+ another-included-fragment-with-a-long-name.html
+
+x\ y$$z\#.txt:
+an-included-fragment-with-a-rather-long-name.txt:
+another-included-fragment-with-a-long-name.html:
+--- stderr
+Warning. No rule file loaded
+make.txt:1:1. Warning. No rule file loaded
+
+### paths stand as the run used them, each once by exact string
+A fragment that is also a source file, and the source file read by its own
+document, get no empty rule. "./f.txt" and "f.txt" are two paths.
+--- file f.txt
+f
+--- file page.txt
+<\ inryn "f.txt"; inryn "./f.txt"; inryn "page2.txt" >
+--- file page2.txt
+<\ inhtml "page.txt" >
+--- args
+-M
+deps.d
+-r
+r.ryn
+page.txt
+f.txt
+--- file r.ryn
+<x> = <b>
+--- out deps.d
+page.txt.html: page.txt r.ryn f.txt ./f.txt page2.txt
+f.txt.html: f.txt r.ryn
+
+./f.txt:
+page2.txt:
+
+### open with R is a read; files opened for writing are not listed
+--- file in.txt
+i
+--- file page.txt
+<\ open a = "in.txt", "R"; open b = "w.txt", "w"; open c = "x.txt", "a" >
+--- args
+-M
+deps.d
+page.txt
+--- out deps.d
+page.txt.html: page.txt in.txt
+
+in.txt:
+--- stderr
+Warning. No rule file loaded
+
+### an output written twice keeps its last record, in the place of the first
+--- file a.txt
+<\ inhtml "fa.txt" >
+--- file b.txt
+<\ inhtml "fb.txt" >
+--- file c.txt
+c
+--- file fa.txt
+--- file fb.txt
+--- args
+-M
+deps.d
+-o
+out.html
+a.txt
+-o
+c.html
+c.txt
+-o
+out.html
+b.txt
+--- out deps.d
+out.html: b.txt fb.txt
+c.html: c.txt
+
+fb.txt:
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+c.txt:1:1. Warning. No rule file loaded
+
+### outputs before the first -M are not recorded, and a second -M takes every record
+--- file a.txt
+a
+--- file b.txt
+b
+--- file c.txt
+c
+--- args
+a.txt
+-M
+first.d
+b.txt
+-M
+second.d
+c.txt
+--- missing first.d
+--- out second.d
+b.txt.html: b.txt
+c.txt.html: c.txt
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:1. Warning. No rule file loaded
+
+### a run without outputs writes an empty file
+--- args
+-M
+deps.d
+--- out deps.d
+
+### a failing run leaves the file as it was
+--- file deps.d
+old: rule
+--- file page.txt
+<\ inryn "f.txt" >
+--- file f.txt
+<\ nope >
+--- args
+-M
+deps.d
+page.txt
+--- out deps.d
+old: rule
+--- stderr
+Warning. No rule file loaded
+f.txt:1:8. Error! 'nope' is not a valid function or variable
+--- status 1
+
+### a path holding a line end cannot be written, and the file stays as it was
+--- file deps.d
+old: rule
+--- file page.txt
+p
+--- args esc
+-M
+deps.d
+-o
+a\nb.html
+page.txt
+--- out deps.d
+old: rule
+--- stderr esc
+Warning. No rule file loaded
+page.txt:1:1. Error! Can't write dependency of 'a\nb.html'
+--- status 1
+
+### a dependency file that cannot be written
+--- file page.txt
+p
+--- args
+-M
+nofolder/deps.d
+page.txt
+--- out page.txt.html
+p
+--- stderr
+Warning. No rule file loaded
+page.txt:1:1. Error! Can't open file 'nofolder/deps.d'
+--- status 1
+
+### a path found through -I is recorded as found
+--- file inc/h.txt
+h
+--- file page.txt
+<\ inryn "h.txt" >
+--- args
+-I
+inc
+-M
+deps.d
+page.txt
+--- out deps.d
+page.txt.html: page.txt inc/h.txt
+
+inc/h.txt:
+--- stderr
+Warning. No rule file loaded
+
+### -M as the last argument is the usage error
+--- args
+-M
+--- stderr esc
+Error! Usage:\t ryn [option] file1 [... [option] filen]
+
+--- status 1

@@ -1,0 +1,155 @@
+UTF-8 documents (-u) and Latin-1 documents (-l): in HTML mode a well-formed
+UTF-8 sequence in plain text is copied as it stands under -u; every other byte
+of 128 to 255 becomes a reference as under -l, the default.
+
+### every length of well-formed sequence is copied, from the lowest to the highest code point of each
+--- file a.txt esc
+2: \xc2\x80 \xc3\xa9 \xdf\xbf
+3: \xe0\xa0\x80 \xe2\x82\xac \xed\x9f\xbf \xee\x80\x80 \xef\xbf\xbf
+4: \xf0\x90\x80\x80 \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf
+--- args
+-u
+a.txt
+--- out a.txt.html esc
+2: \xc2\x80 \xc3\xa9 \xdf\xbf
+3: \xe0\xa0\x80 \xe2\x82\xac \xed\x9f\xbf \xee\x80\x80 \xef\xbf\xbf
+4: \xf0\x90\x80\x80 \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf
+--- stderr
+Warning. No rule file loaded
+
+### every ill-formed byte becomes a reference as without -u
+Lone continuation bytes; lead bytes that never begin a sequence; overlong
+forms; surrogates; code points past U+10FFFF; a lead byte followed by too
+few continuation bytes, by a byte that is none, by a '<' or by the line end.
+--- file a.txt esc
+lone: \x80 \xbf\xa9
+never: \xc0\x80 \xc1\xbf \xf5\x80\x80\x80 \xff
+overlong: \xe0\x9f\xbf \xf0\x8f\xbf\xbf
+surrogate: \xed\xa0\x80 \xed\xbf\xbf
+too large: \xf4\x90\x80\x80
+cut: \xe2\x82x \xc3A \xc3<b>\xa9</b> \xf0\x9f\x98
+end: \xe2\x82
+\xac
+--- args
+-u
+a.txt
+--- out a.txt.html
+lone: &#128; &#191;&#169;
+never: &#192;&#128; &#193;&#191; &#245;&#128;&#128;&#128; &#255;
+overlong: &agrave;&#159;&#191; &#240;&#143;&#191;&#191;
+surrogate: &#237;&#160;&#128; &#237;&#191;&#191;
+too large: &#244;&#144;&#128;&#128;
+cut: &#226;&#130;x &#195;A &#195;<b>&#169;</b> &#240;&#159;&#152;
+end: &#226;&#130;
+&#172;
+--- stderr
+Warning. No rule file loaded
+
+### -u and -l switch for the documents and strings that follow
+--- file a.txt esc
+\xc3\xa9
+--- args esc
+a.txt
+-u
+-o
+b.html
+a.txt
+-i
+\xc3\xa9
+c.html
+-l
+-o
+d.html
+a.txt
+-i
+\xc3\xa9
+e.html
+--- out a.txt.html
+&#195;&#169;
+--- out b.html esc
+\xc3\xa9
+--- out c.html esc
+\xc3\xa9
+--- out d.html
+&#195;&#169;
+--- out e.html
+&#195;&#169;
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+a.txt:2:1. Warning. No rule file loaded
+
+### text mode copies every byte with or without -u, and -h brings -u back
+--- file a.txt esc
+\xc3\xa9 \xa9 \xed\xa0\x80
+--- args
+-u
+-t
+-o
+t.html
+a.txt
+-h
+-o
+h.html
+a.txt
+--- out t.html esc
+\xc3\xa9 \xa9 \xed\xa0\x80
+--- out h.html esc
+\xc3\xa9 &#169; &#237;&#160;&#128;
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+
+### tags, comments, declarations and pre keep every byte under -u as before
+--- file a.txt esc
+<a title="\xc3\xa9\xa9">x</a><!-- \xc3\xa9\xa9 --><!D \xc3\xa9\xa9><? \xa9 ?><pre>\xa9\xc3\xa9</pre>
+--- args
+-u
+a.txt
+--- out a.txt.html esc
+<a title="\xc3\xa9\xa9">x</a><!-- \xc3\xa9\xa9 --><!D \xc3\xa9\xa9><? \xa9 ?><pre>\xa9\xc3\xa9</pre>
+--- stderr
+Warning. No rule file loaded
+
+### the mode of the document decides for included documents and rule expansions
+The rule file is loaded before -u; its text rule's expansion follows the
+mode of the document that calls it, and so does an included document.
+--- file r.ryn esc
+<cafe> = [caf\xc3\xa9]
+--- file inc.txt esc
+cr\xc3\xa8me
+--- file a.txt
+<cafe> <\ inryn "inc.txt" >
+--- args
+-r
+r.ryn
+-u
+-o
+u.html
+a.txt
+-l
+-o
+l.html
+a.txt
+--- out u.html esc
+caf\xc3\xa9
+ cr\xc3\xa8me
+
+--- out l.html
+caf&#195;&#169;
+ cr&#195;&#168;me
+
+--- status 0
+
+### columns in messages still count bytes
+--- file a.txt esc
+\xc3\xa9\xe2\x82\xac<\\ nope >
+--- args
+-u
+a.txt
+--- out a.txt.html esc noeol
+\xc3\xa9\xe2\x82\xac
+--- stderr
+Warning. No rule file loaded
+a.txt:1:13. Error! 'nope' is not a valid function or variable
+--- status 1

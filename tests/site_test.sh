@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The example site built by its Makefile: every page as expected, nothing
+# rebuilt when nothing changed, a touched fragment rebuilds exactly the pages
+# that include it, a deleted fragment fails only its pages and removes them.
+#   site_test.sh RYN-BINARY SITE-FOLDER
+set -euo pipefail
+
+ryn=$(realpath "$1")
+site=$(realpath "$2")
+command -v make >/dev/null || { echo "site_test: make is needed" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# A copy, so that its times can be set at will; the pages go outside it.
+cp -R "$site" "$tmp/site"
+out=$tmp/out
+log=$tmp/built
+
+# A ryn that notes the page it builds (its last argument), then runs.
+cat >"$tmp/ryn" <<EOF
+#!/bin/sh
+for page; do :; done
+echo "\$page" >>"$log"
+exec "$ryn" "\$@"
+EOF
+chmod +x "$tmp/ryn"
+
+fail() {
+  echo "site_test: $*" >&2
+  exit 1
+}
+
+# build [MAKE-ARGUMENT...]: runs make on the copy; the pages built go to $log.
+build() {
+  : >"$log"
+  make -s -C "$tmp/site" -j4 RYN="$tmp/ryn" OUT="$out" "$@" >"$tmp/make.out" 2>&1
+}
+
+# expect_built PAGE...: the pages that the last build ran ryn for, in any order.
+expect_built() {
+  local want got
+  want=$(printf '%s\n' "$@" | sed '/^$/d' | sort)
+  got=$(sort "$log")
+  [ "$want" = "$got" ] || fail "$(printf 'built:\n%s\nexpected:\n%s' "$got" "$want")"
+}
+
+pages=$(cd "$tmp/site" && ls pages/*.txt)
+all_pages=($pages)
+
+# Every source older than anything built, so that the times below decide.
+sources_old() { find "$tmp/site" -exec touch -d '2001-01-01 00:00' {} +; }
+sources_old
+
+build || fail "first build failed: $(cat "$tmp/make.out")"
+expect_built "${all_pages[@]}"
+for p in "${all_pages[@]}"; do
+  name=$(basename "$p" .txt)
+  cmp -s "$out/$name.html" "$site/expected/$name.html" ||
+    fail "$name.html differs from expected/$name.html: $(diff "$site/expected/$name.html" "$out/$name.html" | head -20)"
+done
+# The pages and their dependency files, and no temporary file left beside them.
+[ "$(ls "$out" | sed -n '/\.html$/!{/\.d$/!p}')" = "" ] || fail "stray files in the output: $(ls "$out")"
+
+build || fail "second build failed"
+expect_built
+
+# touched FRAGMENT PAGE...: the fragment is newer than every page, which then
+# rebuilds exactly the given pages.
+touched() {
+  local fragment=$1
+  shift
+  sources_old
+  find "$out" -type f -exec touch -d '2002-01-01 00:00' {} +
+  touch -d '2003-01-01 00:00' "$tmp/site/$fragment"
+  build || fail "build after touching $fragment failed: $(cat "$tmp/make.out")"
+  expect_built "$@"
+}
+touched fragments/hours.txt pages/contact.txt pages/index.txt   # intext in two pages
+touched fragments/story.txt pages/about.txt                      # inryn in one page
+touched fragments/nav.html "${all_pages[@]}"                     # inhtml, inside the header
+touched fragments/footer.html "${all_pages[@]}"                  # inbody, from the layout
+touched layout.ryn "${all_pages[@]}"                             # the rule file
+
+# A deleted fragment: make runs the pages that included it (their empty rule
+# keeps make from stopping first), ryn fails there, and .DELETE_ON_ERROR
+# removes those pages while the others stay.
+rm "$tmp/site/fragments/hours.txt"
+if build -k; then fail "a build without hours.txt succeeded"; fi
+expect_built pages/contact.txt pages/index.txt
+grep -q "Can't open file 'hours.txt'" "$tmp/make.out" || fail "no ryn error: $(cat "$tmp/make.out")"
+for name in contact index; do [ ! -e "$out/$name.html" ] || fail "$name.html was left behind"; done
+for name in about fr menu; do [ -e "$out/$name.html" ] || fail "$name.html is gone"; done
+
+build clean || fail "make clean failed"
+[ ! -e "$out" ] || fail "make clean left $out"
+echo "site_test: ok"
