@@ -18,17 +18,22 @@ fail() {
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 
-# The page of the example site, made by the ryn of the build tree.
-cp -r examples/site "$work/reference"
-(cd "$work/reference" && "$build/ryn" -r rules.ryn -o index.html index.txt)
+# site_build RYN SITE OUT: builds the example site in SITE with RYN into OUT.
+site_build() {
+  make -s -C "$2" RYN="$1" OUT="$3" >/dev/null
+}
+
+# The pages of the example site, made by the ryn of the build tree.
+cp -r examples/site "$work/reference-site"
+site_build "$build/ryn" "$work/reference-site" "$work/reference"
 
 # check_tree NAME ROOT: ROOT holds bin/ryn, the man page, the README and the
 # example site, and that ryn works.
 check_tree() {
   local name=$1 root=$2 f
   for f in bin/ryn share/man/man1/ryn.1 share/doc/ryn/README.md \
-           share/doc/ryn/examples/site/rules.ryn share/doc/ryn/examples/site/index.txt \
-           share/doc/ryn/examples/site/header.txt; do
+           share/doc/ryn/examples/site/Makefile share/doc/ryn/examples/site/layout.ryn \
+           share/doc/ryn/examples/site/pages/index.txt; do
     [ -f "$root/$f" ] || fail "$name: $f is missing"
   done
   [ -x "$root/bin/ryn" ] || fail "$name: bin/ryn is not executable"
@@ -40,11 +45,14 @@ check_tree() {
   grep -q "^\.TH RYN 1 .*\"ryn $version\"" "$root/share/man/man1/ryn.1" ||
     fail "$name: the man page does not give the project's version $version"
   cp -r "$root/share/doc/ryn/examples/site" "$work/$name-site"
-  (cd "$work/$name-site" && "$root/bin/ryn" -r rules.ryn -o index.html index.txt) ||
+  site_build "$root/bin/ryn" "$work/$name-site" "$work/$name-pages" ||
     fail "$name: ryn failed on the example site"
-  cmp "$work/reference/index.html" "$work/$name-site/index.html" ||
-    fail "$name: the example page differs from the one of the build tree"
-  echo "==> $name: bin/ryn, man page, README and example site in place; example page as built"
+  local page
+  for page in "$work/reference"/*.html; do
+    cmp "$page" "$work/$name-pages/$(basename "$page")" ||
+      fail "$name: $(basename "$page") of the example differs from the one of the build tree"
+  done
+  echo "==> $name: bin/ryn, man page, README and example site in place; example pages as built"
 }
 
 echo "==> cmake --install $build --prefix <temporary>"
