@@ -26,10 +26,12 @@ Warning. No rule file loaded
 ### after a part that was taken, the conditions of later parts are not read
 --- file a.txt
 <\ if 1 >a<\ elif nosuch == 1 / 0 >b<\ else >c<\ end >
+<\ if 0 >a<\ elif 1 >b<\ elif nosuch == ">" >c<\ end >
 --- args
 a.txt
 --- out a.txt.html
 a
+b
 --- stderr
 Warning. No rule file loaded
 
@@ -396,6 +398,20 @@ r.ryn:1:19. Rule hi inserted.
 a.txt:1:1. Preprocessing file a.txt into file a.txt.html
 a.txt:2:55. Applying rule <hi>
 a.txt:1:1. Ok.
+
+### a skipped rule call's actual parameters are read as the call reads them
+--- file r.ryn
+<hi($w)> = [hi $w]
+--- file a.txt
+<hi("a\\")>|<\ if 0 ><hi("b\\")><\ end >ok
+--- args
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+hi a\
+|ok
+--- stderr
 
 ### skipped text gives no scanner warning
 --- file a.txt noeol
