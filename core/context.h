@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "base/memory.h"
+#include "core/cursor.h"
+#include "core/section.h"
 
 namespace ryn {
 
@@ -19,14 +21,6 @@ inline constexpr std::int32_t kMaxLines = 65536;
 
 /// A line is never longer than this: the cursor column is a 32-bit index.
 inline constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
-
-/// A place in a text: a line number and the index of a byte on that line.
-/// Saving the cursor and assigning it back is how a scan is undone.
-struct Cursor {
-  std::int32_t line = 0;
-  std::int32_t column = 0;
-  bool operator==(const Cursor&) const = default;
-};
 
 struct Context {
   /// What lives for the whole run and is shared by every context.
@@ -48,6 +42,8 @@ struct Context {
 
   /// The next byte to read: `cursor.column` on line `cursor.line`.
   Cursor cursor;
+  /// The sections open in this text (a child starts with none).
+  SectionList sections;
 
   /// HTML mode (else text mode): high bytes become references, end tags are matched.
   bool html = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/file.h"
 #include "base/memory.h"
@@ -32,6 +33,10 @@ inline constexpr std::int32_t kMaxVars = 1024;
 struct VarTable {
   VarTable() { records.reserve(kMaxVars); }
   Vec<Variable> records;
+
+  /// The newest record named `name`, or nullptr.
+  Variable* find(std::string_view name);
+  const Variable* find(std::string_view name) const;
 
   /// Writes what the file variables have buffered; reports nothing.
   void flush_files() noexcept;

@@ -10,6 +10,7 @@
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
+#include "directives/cond.h"
 #include "directives/include.h"
 #include "expr/eval.h"
 #include "expr/int_expr.h"
@@ -37,7 +38,8 @@ constexpr Keyword dire_table[] = {
     {"dec", dire_dec},       {"close", dire_close},   {"echo", dire_echo},
     {"inc", dire_inc},       {"inbody", dire_inbody}, {"inryn", dire_inryn},
     {"inhtml", dire_inhtml}, {"intext", dire_intext}, {"open", dire_open},
-    {"var", dire_var},
+    {"var", dire_var},       {"if", dire_if},         {"elif", dire_elif},
+    {"else", dire_else},     {"end", dire_end},       {"while", dire_while},
 };
 
 const Keyword* dire_keyword(const Str& name) {

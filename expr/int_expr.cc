@@ -63,6 +63,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
   return v;
 }
 
+// "defined": 1 when a variable has the name that follows, else 0.
+[[gnu::noinline]] std::int32_t int_defined(Context& cx, bool attempt) {
+  if (token_get(cx) != TK_NAME)
+    expr_fault(cx, attempt, "Name expected instead of '%s'", token_text(cx));
+  return var_find(cx, token_text(cx)) != nullptr ? 1 : 0;
+}
+
 [[gnu::noinline]] std::int32_t int_leading_digits(const Str& name) {
   bool found = false;
   return int_convert(name, found);
@@ -158,6 +165,8 @@ std::int32_t int_factor(Context& cx, bool attempt) {
     ExprLevel level(cx);
     return int_of_string(cx, attempt);
   }
+  // A variable named "defined" hides the test.
+  if (name == "defined" && var_find(cx, name) == nullptr) return int_defined(cx, attempt);
   if (is_digit(name[0])) return int_leading_digits(name);
   return int_variable(cx, attempt);
 }

@@ -16,8 +16,9 @@ std::int32_t int_eval(Context& cx, std::string_view set);
 /// fault, with the cursor put back and `out` untouched.
 bool int_try(Context& cx, std::int32_t& out, std::string_view set);
 
-/// One factor: signs, a parenthesized sum, '#' or "int" of a string factor, a
-/// number or an integer variable.
+/// One factor: signs, a parenthesized sum, '#' or "int" of a string factor,
+/// "defined" and a name (1 when a variable has that name, else 0), a number
+/// or an integer variable.
 std::int32_t int_factor(Context& cx, bool attempt);
 
 /// The number a text begins with (blanks, an optional sign, decimal digits),

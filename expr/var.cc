@@ -12,12 +12,7 @@
 
 namespace ryn {
 
-Variable* var_find(const Context& cx, std::string_view name) {
-  Vec<Variable>& records = cx.run->vars.records;
-  for (auto it = records.rbegin(); it != records.rend(); ++it)
-    if (it->name == name) return &*it;
-  return nullptr;
-}
+Variable* var_find(const Context& cx, std::string_view name) { return cx.run->vars.find(name); }
 
 Variable& var_named(Context& cx, bool attempt) {
   Variable* var = var_find(cx, token_text(cx));

@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/skip.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 
@@ -109,6 +110,7 @@ void markup_process(Context& cx) {
     // something may read the file (a directive touching the file system), a
     // close or an abort.
   }
+  if (!cx.sections.empty()) section_unclosed(cx);
 }
 
 namespace {

@@ -1,0 +1,36 @@
+// Sections of a text: the conditional and repeated parts that directive
+// groups open with "if" or "while" and close with "end".
+#pragma once
+
+#include <cstdint>
+
+#include "base/memory.h"
+#include "core/cursor.h"
+
+namespace ryn {
+
+/// What opened a section.
+enum class SectionKind { If, While };
+
+/// One open section.
+struct Section {
+  SectionKind kind = SectionKind::If;
+  /// Just behind the keyword that opened it: its messages point here, and a
+  /// loop goes back here to read its condition again.
+  Cursor opened;
+  /// if: one of its parts has been taken, so the parts after it are skipped.
+  bool taken = false;
+  /// if: its else part has been reached.
+  bool after_else = false;
+  /// while: the condition failed; the text up to the end is being skipped.
+  bool finished = false;
+  /// while: how often the condition has held since the loop was entered.
+  std::int32_t rounds = 0;
+};
+
+/// The sections open in one text, innermost last. Each text (a document, an
+/// included document, one rule expansion) has its own list, so a section
+/// begins and ends in the same text.
+using SectionList = Vec<Section>;
+
+}  // namespace ryn

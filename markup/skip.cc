@@ -1,0 +1,317 @@
+// Skipping untaken text. Each reader here follows the one the pass uses for
+// the same construct (plain text, comments, tags and their quoted values,
+// rule calls, <pre>, tokens, the statements of a group), but writes nothing
+// and prints nothing: the end of the text is the one message, about the
+// section left open.
+#include "markup/skip.h"
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "core/diag.h"
+#include "core/run_state.h"
+#include "scanner/token.h"
+
+namespace ryn {
+
+void section_unclosed(Context& cx) {
+  const Section& s = cx.sections.back();
+  cx.cursor = s.opened;
+  fatal(&cx, "'%s' without 'end'", s.kind == SectionKind::If ? "if" : "while");
+}
+
+namespace {
+
+// The statements that matter inside a skipped group.
+enum class Word { None, If, While, Elif, Else, End };
+
+Word word_of(std::string_view name) {
+  if (name == "if") return Word::If;
+  if (name == "while") return Word::While;
+  if (name == "elif") return Word::Elif;
+  if (name == "else") return Word::Else;
+  if (name == "end") return Word::End;
+  return Word::None;
+}
+
+class Skipper {
+ public:
+  Skipper(Context& cx, SkipUntil until) : cx_(cx), until_(until), outer_(cx.sections.size()) {}
+
+  SkipStop run(SkipFrom from) {
+    if (from != SkipFrom::Text)
+      if (const std::optional<SkipStop> stop = group(from == SkipFrom::Statement)) return *stop;
+    for (;;) {
+      text();
+      std::string_view name;
+      const int t = token(&name);
+      if (t != '\\') {
+        construct(t, name);
+        continue;
+      }
+      if (const std::optional<SkipStop> stop = group(true)) return *stop;
+    }
+  }
+
+ private:
+  // The next character; the end of the text ends the skip with its message.
+  int next() {
+    const int c = token_getc(cx_);
+    if (c == TK_END) section_unclosed(cx_);
+    return c;
+  }
+
+  int next_nonspace() {
+    int c;
+    do {
+      c = next();
+    } while (token_is_space(c));
+    return c;
+  }
+
+  // The name whose first character (or sigil) was read last: the run of name
+  // characters behind it on this line, as far as a token text keeps it.
+  std::string_view name_rest() {
+    const Str& l = cx_.line(cx_.cursor.line);
+    const std::size_t i = static_cast<std::size_t>(cx_.cursor.column) - 1;
+    std::size_t j = i + 1;
+    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+    cx_.cursor.column = static_cast<std::int32_t>(j);
+    return std::string_view(l.data() + i, j - i).substr(0, kMaxToken);
+  }
+
+  // A string literal after its opening quote, escapes included.
+  void string_rest(int quote) {
+    for (;;) {
+      const int c = next();
+      if (c == quote) return;
+      if (c == '\\') next();
+    }
+  }
+
+  // One token, as the scanner reads it; a name's text goes to `name`.
+  int token(std::string_view* name = nullptr) {
+    const int c = next_nonspace();
+    if (c == '"' || c == '\'') {
+      string_rest(c);
+      return TK_STRING;
+    }
+    if (c == '$' || c == '^') {
+      name_rest();
+      return TK_PARAM;
+    }
+    if (token_is_name_char(c)) {
+      const std::string_view n = name_rest();
+      if (name != nullptr) *name = n;
+      return TK_NAME;
+    }
+    return c;
+  }
+
+  // Plain text up to the next '<', which is read.
+  void text() {
+    while (cx_.cursor.line < cx_.lines) {
+      const Str& l = cx_.line(cx_.cursor.line);
+      const std::size_t i = static_cast<std::size_t>(cx_.cursor.column);
+      const void* lt = std::memchr(l.data() + i, '<', l.size() - i);
+      if (lt != nullptr) {
+        cx_.cursor.column = static_cast<std::int32_t>(static_cast<const char*>(lt) - l.data() + 1);
+        return;
+      }
+      ++cx_.cursor.line;
+      cx_.cursor.column = 0;
+    }
+    section_unclosed(cx_);
+  }
+
+  // What follows '<' and the token `t`, the directive groups aside. A token
+  // the pass would refuse is passed over alone.
+  void construct(int t, std::string_view name) {
+    switch (t) {
+      case '!':
+      case '?':
+        comment(t);
+        return;
+      case '/':
+        // An end tag: a name and its '>', or '>' alone.
+        if (token() == TK_NAME) token();
+        return;
+      case TK_NAME:
+        start_tag(name);
+        return;
+      default:
+        return;
+    }
+  }
+
+  void start_tag(std::string_view name) {
+    if (const Rule* rule = cx_.run->rules.find(name)) {
+      // A rule call: its actual parameters as tokens, then the rest of its tag.
+      if (!rule->params.empty()) actuals();
+      tag_rest();
+      return;
+    }
+    tag_rest();
+    // Elements whose content is raw text, passed over whole up to the end tag
+    // that closes them, as the pass copies them. Only <pre> so far.
+    if (name == "pre" || name == "PRE")
+      raw_text([](std::string_view end) { return end == "pre" || end == "PRE"; });
+  }
+
+  // A rule call's actual parameters: '(' and names or strings separated by
+  // ',' up to ')'. A token where the call would fail is left to the rest of
+  // the tag.
+  void actuals() {
+    Cursor mark = cx_.cursor;
+    if (token() != '(') {
+      cx_.cursor = mark;
+      return;
+    }
+    for (;;) {
+      mark = cx_.cursor;
+      const int t = token();
+      if (t == TK_NAME || t == TK_STRING) {
+        mark = cx_.cursor;
+        const int u = token();
+        if (u == ')') return;
+        if (u == ',') continue;
+      }
+      cx_.cursor = mark;
+      return;
+    }
+  }
+
+  // The rest of a tag up to its '>'; a quoted run ends at the same quote when
+  // no backslash stands just before it.
+  void tag_rest() {
+    for (;;) {
+      const int c = next();
+      if (c == '>') return;
+      if (c != '"' && c != '\'') continue;
+      int before = c;
+      for (;;) {
+        const int d = next();
+        if (d == c && before != '\\') break;
+        before = d;
+      }
+    }
+  }
+
+  // A comment, declaration or processing instruction after '<' and `k`.
+  void comment(int k) {
+    bool is_comment = false;
+    if (k == '!' && next() == '-') is_comment = next() == '-';
+    if (!is_comment) {
+      tag_rest();
+      return;
+    }
+    // A comment runs to the first "-->", which never spans a line end.
+    while (cx_.cursor.line < cx_.lines) {
+      const Str& l = cx_.line(cx_.cursor.line);
+      const std::size_t at =
+          std::string_view(l.data(), l.size()).find("-->", static_cast<std::size_t>(cx_.cursor.column));
+      if (at != std::string_view::npos) {
+        cx_.cursor.column = static_cast<std::int32_t>(at + 3);
+        return;
+      }
+      ++cx_.cursor.line;
+      cx_.cursor.column = 0;
+    }
+    section_unclosed(cx_);
+  }
+
+  // Raw text up to and including an end tag whose name `is_end` accepts;
+  // any other '<' is text.
+  template <class IsEnd>
+  void raw_text(IsEnd is_end) {
+    for (;;) {
+      if (next() != '<') continue;
+      const Cursor mark = cx_.cursor;
+      std::string_view name;
+      if (token() == '/' && token(&name) == TK_NAME && is_end(name) && token() == '>') return;
+      cx_.cursor = mark;
+    }
+  }
+
+  // A directive group from the start of a statement, or from inside one when
+  // `at_statement` is false. Returns the keyword the skip stops at, or
+  // nothing once the group's '>' is read.
+  std::optional<SkipStop> group(bool at_statement) {
+    if (!at_statement && statement_rest() == '>') return std::nullopt;
+    for (;;) {
+      const int c = next_nonspace();
+      if (c == '>') return std::nullopt;
+      if (c == ';') continue;
+      if (c == '!') {
+        while (next() != '\n') {
+        }
+        continue;
+      }
+      if (token_is_name_char(c)) {
+        const std::string_view name = name_rest();
+        // A variable hides a keyword here as well as when the group runs.
+        const Word w = cx_.run->vars.find(name) != nullptr ? Word::None : word_of(name);
+        if (const std::optional<SkipStop> stop = structure(w, name)) return stop;
+      } else if (c == '"' || c == '\'') {
+        string_rest(c);
+      }
+      if (statement_rest() == '>') return std::nullopt;
+    }
+  }
+
+  // Follows the nesting for the statement keyword `w`; the keyword the skip
+  // stops at leaves its text in the token text.
+  std::optional<SkipStop> structure(Word w, std::string_view name) {
+    const bool own = cx_.sections.size() == outer_;
+    switch (w) {
+      case Word::If:
+      case Word::While:
+        cx_.sections.push_back(
+            Section{w == Word::If ? SectionKind::If : SectionKind::While, cx_.cursor});
+        return std::nullopt;
+      case Word::End:
+        if (!own) {
+          cx_.sections.pop_back();
+          return std::nullopt;
+        }
+        return stop(SkipStop::End, name);
+      case Word::Elif:
+      case Word::Else:
+        if (!own || until_ != SkipUntil::Part) return std::nullopt;
+        return stop(w == Word::Elif ? SkipStop::Elif : SkipStop::Else, name);
+      case Word::None:
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  SkipStop stop(SkipStop s, std::string_view name) {
+    cx_.run->token_text.assign(name);
+    return s;
+  }
+
+  // The rest of a statement up to its ';' or '>', which it returns; string
+  // literals are passed over whole.
+  int statement_rest() {
+    for (;;) {
+      const int c = next();
+      if (c == ';' || c == '>') return c;
+      if (c == '"' || c == '\'') string_rest(c);
+    }
+  }
+
+  Context& cx_;
+  const SkipUntil until_;
+  // The sections below this index were open when the skip began; the last of
+  // them is the one being skipped.
+  const std::size_t outer_;
+};
+
+}  // namespace
+
+SkipStop markup_skip(Context& cx, SkipUntil until, SkipFrom from) {
+  return Skipper(cx, until).run(from);
+}
+
+}  // namespace ryn
