@@ -13,6 +13,7 @@
 #include "expr/var.h"
 #include "markup/paragraphs.h"
 #include "markup/process.h"
+#include "markup/tags.h"
 #include "rules/rule.h"
 #include "scanner/load.h"
 
@@ -54,6 +55,10 @@ class Driver {
         cx_.html = true;
       } else if (a == "-p") {
         cx_.paragraphs = true;
+      } else if (a == "-5") {
+        cx_.html5 = true;
+      } else if (a == "-n") {
+        cx_.inline_rules = true;
       } else if (a == "-e") {
         rule_free_all(cx_);
       } else if (a == "-r") {
@@ -74,6 +79,7 @@ class Driver {
     // Files that the documents opened and never closed; after a fatal error
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
+    if (cx_.html5) warn_unclosed_tags();
     info(&cx_, "Ok.");
   }
 
@@ -82,6 +88,14 @@ class Driver {
   std::string_view argument(std::size_t i, std::size_t k) const {
     if (i + k >= args_.size()) fatal(&cx_, kUsage);
     return args_[i + k];
+  }
+
+  // The tags left open, reported behind the last text processed.
+  void warn_unclosed_tags() {
+    Context at = cx_.child();
+    at.file_name = last_text_name_;
+    at.cursor = Cursor{last_text_end_, 0};
+    tag_warn_unclosed(at);
   }
 
   void load_rules(std::string_view file) {
@@ -96,6 +110,8 @@ class Driver {
     cx_.clear_lines();
     cx_.push_line(Str(text));
     cx_.output_name = Str(file);
+    last_text_name_ = cx_.file_name;
+    last_text_end_ = cx_.lines;
     process_into(cx_, *cx_.output_name, [&] {
       info(&cx_, "Preprocessing on file %s the string: %s", file, text);
     });
@@ -111,6 +127,8 @@ class Driver {
     if (run_.rules.empty()) warn(&cx_, "No rule file loaded");
     cx_.file_name = file;
     document_load(cx_);
+    last_text_name_ = cx_.file_name;
+    last_text_end_ = cx_.lines;
     if (!cx_.output_name) cx_.output_name = file + ".html";
     process_into(cx_, *cx_.output_name, [&] {
       info(&cx_, "Preprocessing file %s into file %s", file, *cx_.output_name);
@@ -122,6 +140,9 @@ class Driver {
   std::vector<std::string_view> args_;
   RunState run_;
   Context cx_;
+  // The name and line count of the last text processed.
+  std::optional<Str> last_text_name_;
+  std::int32_t last_text_end_ = 0;
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ Context Context::child() const {
   c.html = html;
   c.paragraphs = paragraphs;
   c.verbose = verbose;
+  c.html5 = html5;
+  c.inline_rules = inline_rules;
   return c;
 }
 

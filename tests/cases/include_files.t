@@ -62,7 +62,7 @@ Warning. No rule file loaded
 b.txt:2:7. Error! Expression expected
 --- status 1
 
-### a document that cannot be opened is reported at the keyword, after the progress message
+### a document that cannot be opened is reported in the including text behind the path, after the progress message
 --- file a.txt
 <\inryn "nope.txt">
 --- args
@@ -74,7 +74,7 @@ ryn 3.2
 Warning. No rule file loaded
 a.txt:1:1. Preprocessing file a.txt into file a.txt.html
 a.txt:1:20. Including and processing html file 'nope.txt'
-nope.txt:1:8. Error! Can't open file 'nope.txt'
+a.txt:1:20. Error! Can't open file 'nope.txt'
 --- status 1
 
 ### a file to copy that cannot be opened gives no progress message
