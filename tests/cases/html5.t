@@ -145,13 +145,13 @@ a.txt:2:1. Error! EOF inside a string
 
 ### a '<' that opens nothing is text: before a blank, '=', a digit, a high byte, a line end and at the end
 --- file a.txt esc
-a < b, x <= 3, x <5, y<_z, <.e, <\xe9 <-
+a < b, x <= 3, x <5, y<_z, <.e, <\xe9 <- <
 end <
 --- args
 -5
 a.txt
 --- out a.txt.html
-a < b, x <= 3, x <5, y<_z, <.e, <&eacute; <-
+a < b, x <= 3, x <5, y<_z, <.e, <&eacute; <- <
 end <
 --- stderr
 Warning. No rule file loaded
