@@ -15,7 +15,8 @@ namespace {
 
 // Void elements: copied, never pushed, so they need no end tag. The HTML5
 // list is recognised in any case; the classic one only as written here.
-bool is_void_name(const Str& name, bool html5) {
+bool is_void_name(std::string_view name, bool html5) {
+  if (name.size() < 2 || name.size() > 6) return false;
   if (html5)
     return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
                               "meta", "source", "track", "wbr", "param", "keygen"});
