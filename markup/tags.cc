@@ -112,7 +112,8 @@ void tag_name_extend(Context& cx) {
   const std::size_t j = tag_name_end(l, i);
   if (j == i) return;
   Str& text = cx.run->token_text;
-  // A name cut already was reported when it was read.
+  // A name that fills the token text already drops the rest silently: a cut
+  // of it was reported as it was read.
   const std::size_t room = kMaxToken > text.size() ? kMaxToken - text.size() : 0;
   if (j - i > room) {
     text.append(l, i, room);

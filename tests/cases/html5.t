@@ -247,7 +247,7 @@ a.txt
 --- file a.txt esc
 <p><script type="x">if (a<b && c>d) x = "</p>";
 <!-- <\\ echo 1 > <b> &amp; \xe9 </scripts> </ script>
-</SCRIPT ><style>a<b { x: "</p>" }</Style
+</SCRIPT ><style>a<b { x: "</p>" } <!-- <\\ echo 1 > \xe9</Style
 >x</p>
 --- args
 -5
@@ -255,7 +255,7 @@ a.txt
 --- out a.txt.html esc
 <p><script type="x">if (a<b && c>d) x = "</p>";
 <!-- <\\ echo 1 > <b> &amp; \xe9 </scripts> </ script>
-</SCRIPT ><style>a<b { x: "</p>" }</Style
+</SCRIPT ><style>a<b { x: "</p>" } <!-- <\\ echo 1 > \xe9</Style
 >x</p>
 --- stderr
 Warning. No rule file loaded
