@@ -19,6 +19,7 @@
 #include "expr/var.h"
 #include "markup/paragraphs.h"
 #include "markup/process.h"
+#include "markup/tags.h"
 #include "rules/rule.h"
 #include "scanner/load.h"
 #include "scanner/token.h"
@@ -37,6 +38,8 @@ constexpr std::string_view kHelp =
     "  -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is\n"
     "  -l               Latin-1 documents (default)\n"
     "  -p               paragraph mode: text between blank lines wrapped in <p>\n"
+    "  -5               HTML5 markup: void elements, raw script/style, omitted end tags\n"
+    "  -n               inline text rules: no line end after an expansion's last line\n"
     "  -r file          load the rules of a rule file\n"
     "  -e               delete every rule loaded so far\n"
     "  -o file          output file for the source files that follow\n"
@@ -119,6 +122,10 @@ class Driver {
         cx_.utf8 = false;
       } else if (a == "-p") {
         cx_.paragraphs = true;
+      } else if (a == "-5") {
+        cx_.html5 = true;
+      } else if (a == "-n") {
+        cx_.inline_rules = true;
       } else if (a == "-e") {
         rule_free_all(cx_);
         rule_files_.clear();
@@ -150,6 +157,7 @@ class Driver {
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
     dep_write(cx_);
+    if (cx_.html5) warn_unclosed_tags();
     info(&cx_, "Ok.");
   }
 
@@ -158,6 +166,14 @@ class Driver {
   std::string_view argument(std::size_t i, std::size_t k) const {
     if (i + k >= args_.size()) fatal(&cx_, kUsage);
     return args_[i + k];
+  }
+
+  // The tags left open, reported behind the last text processed.
+  void warn_unclosed_tags() {
+    Context at = cx_.child();
+    at.file_name = last_text_name_;
+    at.cursor = Cursor{last_text_end_, 0};
+    tag_warn_unclosed(at);
   }
 
   void load_rules(std::string_view file) {
@@ -200,6 +216,8 @@ class Driver {
     cx_.push_line(Str(text));
     cx_.output_name = Str(file);
     dep_begin(cx_, *cx_.output_name, nullptr, rule_files_);
+    last_text_name_ = cx_.file_name;
+    last_text_end_ = cx_.lines;
     process_into(cx_, *cx_.output_name, [&] {
       info(&cx_, "Preprocessing on file %s the string: %s", file, text);
     });
@@ -216,6 +234,8 @@ class Driver {
     if (run_.rules.empty()) warn(&cx_, "No rule file loaded");
     cx_.file_name = file;
     document_load(cx_);
+    last_text_name_ = cx_.file_name;
+    last_text_end_ = cx_.lines;
     if (!cx_.output_name) cx_.output_name = file + ".html";
     dep_begin(cx_, *cx_.output_name, &file, rule_files_);
     process_into(cx_, *cx_.output_name, [&] {
@@ -231,6 +251,9 @@ class Driver {
   Vec<Str> rule_files_;
   RunState run_;
   Context cx_;
+  // The name and line count of the last text processed.
+  std::optional<Str> last_text_name_;
+  std::int32_t last_text_end_ = 0;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ Context Context::child() const {
   c.utf8 = utf8;
   c.paragraphs = paragraphs;
   c.verbose = verbose;
+  c.html5 = html5;
+  c.inline_rules = inline_rules;
   return c;
 }
 

@@ -54,8 +54,21 @@ struct Context {
   bool paragraphs = false;
   /// Progress messages on standard error.
   bool verbose = false;
+  /// HTML5 markup (-5): today's void elements, raw-text script and style,
+  /// self-closing and custom tags, omitted end tags, names in any case. It
+  /// acts in HTML mode only; see html5_markup().
+  bool html5 = false;
+  /// Inline text rules (-n): an expansion writes no line end after its last line.
+  bool inline_rules = false;
+  /// Whether the end of the last line is written as a line end. Cleared for
+  /// the expansion of a text rule under -n; a property of this text alone,
+  /// so child() does not copy it.
+  bool final_line_end = true;
 
   explicit Context(RunState* r) : run(r) {}
+
+  /// Whether tags are read by the HTML5 rules: -5 given, in HTML mode.
+  bool html5_markup() const { return html5 && html; }
 
   /// A context for a nested pass: the same run, names, output and flags,
   /// and no lines of its own. Its cursor starts where this one stands.

@@ -106,8 +106,6 @@ bool names_file(const std::string& p) {
 // with `body` choosing the body cut. The token text is put back afterwards, so
 // that the group goes on after the path's ';' or ends at its '>'.
 void include_processed(Context& cx, bool body) {
-  // The child starts as a copy of this context, cursor just after the keyword:
-  // a file that cannot be opened is reported there.
   Context child = cx.child();
   Str path = include_resolve(cx, str_eval(cx, ";>"));
   // One bound for every nested pass, rule expansions and inclusions alike.
@@ -118,7 +116,9 @@ void include_processed(Context& cx, bool body) {
   child.file_name = std::move(path);
   output_flush(cx);
   NestingLevel level(*cx.run);
-  document_load(child);
+  // A file that cannot be opened is reported in this text, just behind the
+  // path, where an editor can go to it.
+  document_load(child, &cx);
   if (child.lines > 0) {
     if (body) body_cut(child);
     markup_process(child);

@@ -328,6 +328,12 @@ class Gen:
             return self.call(depth)
         if k < 0.93:
             return self.directive()
+        if self.chance(0.3):
+            # HTML5 markup: raw text, custom names, omitted end tags, a '<' that opens nothing.
+            return self.pick(["<script>a<b</p><!--</script>", "<STYLE a='\\'>x</style\n>", "<script/>",
+                              "<style>x", "<my-el:x>y</MY-EL:X>", "<o:p/>", "<ul><li>a<li>b</ul>",
+                              "<tr><td>x</table>", "</br>", "<input>", "a < b <= c <5 <_", "<p>x</div>",
+                              "<x-", "<a title=\"\\\">"])
         return self.pick(["<3>x</3>", "</>", "<\\>", "<\\;;>", "\n\n<b>\n\n</b>", "<body>x</body>", "<br/>",
                           "< b >x</b>"])
 
@@ -441,7 +447,7 @@ def command_line(g, istr):
     groups = []
     if g.chance(0.3):
         groups.append(["-v"])
-    for opt in ("-p", "-t"):
+    for opt in ("-p", "-t", "-5", "-n"):
         if g.chance(0.25):
             groups.append([opt])
     if g.chance(0.9):
@@ -456,7 +462,7 @@ def command_line(g, istr):
         groups.append(["v.txt"])
     for d in ["d0.txt"] + [d for d in ("d1.txt", "d2.txt") if g.chance(0.35)]:
         if g.chance(0.15):
-            groups.append([g.pick(["-t", "-h", "-p", "-v", "-e"])])
+            groups.append([g.pick(["-t", "-h", "-p", "-v", "-e", "-5", "-n"])])
         groups.append([d])
     if g.chance(0.2):
         groups.insert(g.r.randint(0, len(groups)), ["-i", istr, g.pick(["out.html", "i.html", "d0.txt.html"])])

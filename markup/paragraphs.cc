@@ -64,8 +64,8 @@ class ParLookAhead {
 
 }  // namespace
 
-void document_load(Context& cx) {
-  text_load(cx);
+void document_load(Context& cx, const Context* opener) {
+  text_load(cx, opener);
   if (!cx.paragraphs || !cx.html) return;
   par_wrap(cx);
   cx.cursor = Cursor{};

@@ -5,9 +5,9 @@
 
 namespace ryn {
 
-/// Loads the document named by the context's file name (see text_load) and,
-/// in paragraph mode in HTML mode, wraps its paragraphs.
-void document_load(Context& cx);
+/// Loads the document named by the context's file name (see text_load, also
+/// for `opener`) and, in paragraph mode in HTML mode, wraps its paragraphs.
+void document_load(Context& cx, const Context* opener = nullptr);
 
 /// Wraps the blank-line separated paragraphs of the lines held in <p>...</p>.
 void par_wrap(Context& cx);

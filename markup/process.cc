@@ -117,6 +117,7 @@ namespace {
 
 int text_copy(Context& cx) {
   Output& out = *cx.out;
+  const bool html5 = cx.html5_markup();
   while (cx.cursor.line < cx.lines) {
     const Str& l = cx.line(cx.cursor.line);
     const char* p = l.data();
@@ -133,8 +134,13 @@ int text_copy(Context& cx) {
       out.write(std::string_view(p + i, j - i));
       if (j == n) break;
       if (p[j] == '<') {
-        cx.cursor.column = static_cast<std::int32_t>(j + 1);
-        return 1;
+        if (!html5 || tag_lt_opens(cx, l, j + 1)) {
+          cx.cursor.column = static_cast<std::int32_t>(j + 1);
+          return 1;
+        }
+        out.put('<');  // HTML reads a '<' that opens nothing as text
+        i = j + 1;
+        continue;
       }
       if (cx.utf8) {
         const std::size_t k = text_utf8_length(p + j, n - j);
@@ -147,7 +153,7 @@ int text_copy(Context& cx) {
       write_entity(out, static_cast<unsigned char>(p[j]));
       i = j + 1;
     }
-    out.put('\n');
+    if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
@@ -156,13 +162,18 @@ int text_copy(Context& cx) {
 
 }  // namespace
 
-void tag_copy_rest(Context& cx) {
+int tag_copy_rest(Context& cx) {
   Output& out = *cx.out;
+  // HTML has no escapes in attribute values; the classic markup lets a
+  // backslash shield the quote after it.
+  const bool escapes = !cx.html5_markup();
+  int last = 0;
   for (;;) {
     int c = token_getc(cx);
-    if (c == '>') return;
+    if (c == '>') return last;
     if (c == TK_END) fatal(&cx, "EOF inside a string");
     out.put(static_cast<char>(c));
+    last = c;
     if (c != '"' && c != '\'') continue;
     // A quoted run ends at the same quote when no backslash stands just before it.
     int before = c;
@@ -170,7 +181,7 @@ void tag_copy_rest(Context& cx) {
       int d = token_getc(cx);
       if (d == TK_END) fatal(&cx, "EOF inside a string");
       out.put(static_cast<char>(d));
-      if (d == c && before != '\\') break;
+      if (d == c && (before != '\\' || !escapes)) break;
       before = d;
     }
   }

@@ -9,7 +9,9 @@ namespace ryn {
 /// Runs the pass from the cursor to the end of the text. Rule calls and
 /// directive groups go to the run's pass hooks.
 void markup_process(Context& cx);
-/// Copies the rest of a tag, quoted runs whole, up to its '>' (consumed, not written).
-void tag_copy_rest(Context& cx);
+/// Copies the rest of a tag, quoted runs whole, up to its '>' (consumed, not
+/// written). Returns the last byte written outside quotes (a closing quote
+/// after a quoted run), 0 when nothing was written: '/' for a tag closed by "/>".
+int tag_copy_rest(Context& cx);
 
 }  // namespace ryn

@@ -11,6 +11,9 @@
 
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/names.h"
+#include "markup/raw_text.h"
+#include "markup/tags.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -116,7 +119,10 @@ class Skipper {
       const std::size_t i = static_cast<std::size_t>(cx_.cursor.column);
       const void* lt = std::memchr(l.data() + i, '<', l.size() - i);
       if (lt != nullptr) {
-        cx_.cursor.column = static_cast<std::int32_t>(static_cast<const char*>(lt) - l.data() + 1);
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - l.data() + 1);
+        cx_.cursor.column = static_cast<std::int32_t>(at);
+        // Under HTML5 markup a '<' that opens nothing is text, as the pass reads it.
+        if (cx_.html5_markup() && !tag_lt_opens(cx_, l, at)) continue;
         return;
       }
       ++cx_.cursor.line;
@@ -135,7 +141,14 @@ class Skipper {
         return;
       case '/':
         // An end tag: a name and its '>', or '>' alone.
-        if (token() == TK_NAME) token();
+        if (token() == TK_NAME) {
+          if (cx_.html5_markup()) {
+            const Str& l = cx_.line(cx_.cursor.line);
+            cx_.cursor.column = static_cast<std::int32_t>(
+                tag_name_end(l, static_cast<std::size_t>(cx_.cursor.column)));
+          }
+          token();
+        }
         return;
       case TK_NAME:
         start_tag(name);
@@ -146,16 +159,32 @@ class Skipper {
   }
 
   void start_tag(std::string_view name) {
+    // Under HTML5 markup '-' and ':' continue the name, and the whole name is
+    // what may be a rule.
+    if (cx_.html5_markup()) {
+      const Str& l = cx_.line(cx_.cursor.line);
+      const std::size_t from = static_cast<std::size_t>(cx_.cursor.column);
+      const std::size_t to = tag_name_end(l, from);
+      cx_.cursor.column = static_cast<std::int32_t>(to);
+      name = std::string_view(name.data(), name.size() + (to - from)).substr(0, kMaxToken);
+    }
     if (const Rule* rule = cx_.run->rules.find(name)) {
       // A rule call: its actual parameters as tokens, then the rest of its tag.
       if (!rule->params.empty()) actuals();
       tag_rest();
       return;
     }
+    const Str element(name);  // the tag's rest may run onto other lines
     tag_rest();
     // Elements whose content is raw text, passed over whole up to the end tag
-    // that closes them, as the pass copies them. Only <pre> so far.
-    if (name == "pre" || name == "PRE")
+    // that closes them, as the pass copies them.
+    if (cx_.html5_markup() && raw_text_element(element)) {
+      const std::optional<RawTextEnd> end = raw_text_find_end(cx_, element);
+      if (!end) section_unclosed(cx_);
+      cx_.cursor = end->after;
+      return;
+    }
+    if (element == "pre" || element == "PRE")
       raw_text([](std::string_view end) { return end == "pre" || end == "PRE"; });
   }
 
@@ -183,8 +212,9 @@ class Skipper {
   }
 
   // The rest of a tag up to its '>'; a quoted run ends at the same quote when
-  // no backslash stands just before it.
+  // no backslash stands just before it (under HTML5 markup, at the same quote).
   void tag_rest() {
+    const bool escapes = !cx_.html5_markup();
     for (;;) {
       const int c = next();
       if (c == '>') return;
@@ -192,7 +222,7 @@ class Skipper {
       int before = c;
       for (;;) {
         const int d = next();
-        if (d == c && before != '\\') break;
+        if (d == c && (before != '\\' || !escapes)) break;
         before = d;
       }
     }

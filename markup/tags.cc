@@ -5,15 +5,30 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/names.h"
 #include "markup/process.h"
+#include "markup/raw_text.h"
 #include "scanner/token.h"
 
 namespace ryn {
 namespace {
 
-// Void elements: copied, never pushed, so they need no end tag.
-bool is_void_name(const Str& name) {
+// Void elements: copied, never pushed, so they need no end tag. The HTML5
+// list is recognised in any case; the classic one only as written here.
+bool is_void_name(std::string_view name, bool html5) {
+  if (name.size() < 2 || name.size() > 6) return false;
+  if (html5)
+    return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
+                              "meta", "source", "track", "wbr", "param", "keygen"});
   return name == "hr" || name == "br" || name == "img" || name == "link" || name == "meta";
+}
+
+// Elements whose end tag HTML lets an author omit: an outer end tag closes
+// them, and they may stay open at the end of a run.
+bool is_omissible(std::string_view name) {
+  return tag_name_in(name, {"p", "li", "dt", "dd", "td", "th", "tr", "thead", "tbody", "tfoot",
+                            "caption", "colgroup", "option", "optgroup", "rb", "rt", "rtc", "rp",
+                            "head", "body", "html"});
 }
 
 // Copies the content of a pre element verbatim and writes its end tag.
@@ -36,6 +51,32 @@ void pre_copy(Context& cx) {
   }
 }
 
+// An end tag `</name>` of a void element that is not the innermost open tag
+// (only a tag rule pushes a void name): written as it stands, matched against
+// nothing. False when it is no such end tag.
+bool void_end_tag(Context& cx, const Str& name) {
+  const Vec<Str>& stack = cx.run->tag_stack;
+  if (!is_void_name(name, true) || (!stack.empty() && tag_name_equal(stack.back(), name)))
+    return false;
+  if (token_get(cx) != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
+  cx.out->write(name);
+  cx.out->put('>');
+  return true;
+}
+
+// An end tag `name` that closes an outer open tag closes the tags inside
+// it, when HTML lets their end tags be omitted; nothing is written for them.
+// Otherwise the stack stays as it is and the innermost tag is the mismatch.
+void omitted_end_tags_close(Context& cx, std::string_view name) {
+  Vec<Str>& stack = cx.run->tag_stack;
+  std::size_t k = stack.size();
+  while (k > 0 && !tag_name_equal(stack[k - 1], name)) {
+    if (!is_omissible(stack[k - 1])) return;
+    --k;
+  }
+  if (k > 0) stack.resize(k);
+}
+
 }  // namespace
 
 void tag_push(Context& cx, std::string_view name) {
@@ -54,7 +95,47 @@ void tag_pop(Context& cx) {
   stack.pop_back();
 }
 
+bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
+  if (at >= line.size()) return false;
+  const unsigned char c = static_cast<unsigned char>(line[at]);
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!' || c == '?' ||
+      c == '\\')
+    return true;
+  if (!token_is_name_char(c)) return false;
+  return cx.run->rules.find(line.substr(at, tag_name_end(line, at) - at)) != nullptr;
+}
+
+void tag_name_extend(Context& cx) {
+  if (cx.cursor.line >= cx.lines) return;
+  const Str& l = cx.line(cx.cursor.line);
+  const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+  const std::size_t j = tag_name_end(l, i);
+  if (j == i) return;
+  Str& text = cx.run->token_text;
+  // A name that fills the token text already drops the rest silently: a cut
+  // of it was reported as it was read.
+  const std::size_t room = kMaxToken > text.size() ? kMaxToken - text.size() : 0;
+  if (j - i > room) {
+    text.append(l, i, room);
+    if (room > 0) {
+      cx.cursor.column = static_cast<std::int32_t>(i + room + 1);
+      warn(&cx, "Name too long");
+    }
+  } else {
+    text.append(l, i, j - i);
+  }
+  cx.cursor.column = static_cast<std::int32_t>(j);
+}
+
+void tag_warn_unclosed(const Context& at) {
+  const Vec<Str>& stack = at.run->tag_stack;
+  for (std::size_t k = stack.size(); k > 0; --k)
+    if (!is_omissible(stack[k - 1])) warn(&at, "Tag <%s> is never closed", stack[k - 1]);
+}
+
 void tag_open(Context& cx) {
+  const bool html5 = cx.html5_markup();
+  if (html5) tag_name_extend(cx);
   // The hand-over to rule application: a start tag that names a rule is a call.
   if (const Rule* rule = cx.run->rules.find(token_text(cx))) {
     cx.run->hooks.rule_call(cx, *rule);
@@ -70,25 +151,37 @@ void tag_open(Context& cx) {
     pre_copy(cx);
     return;
   }
-  if (!is_void_name(name)) tag_push(cx, name);
-  tag_copy_rest(cx);
+  // Under HTML5 markup a start tag closed by "/>" opens nothing, except
+  // script and style, on which browsers ignore the slash.
+  const bool self_closed = tag_copy_rest(cx) == '/' && html5;
   out.put('>');
+  if (html5 && raw_text_element(name)) {
+    raw_text_copy(cx, name);
+    return;
+  }
+  if (!self_closed && !is_void_name(name, html5)) tag_push(cx, name);
 }
 
 void tag_close(Context& cx) {
   Output& out = *cx.out;
+  const bool html5 = cx.html5_markup();
   out.write("</");
   int t = token_get(cx);
+  if (t == TK_NAME && html5) tag_name_extend(cx);
   Str name = token_text(cx);
   // The popped name stays in the token text: a message about the end of the
   // text right after this end tag quotes it.
   Str top;
   if (t == TK_NAME) {
     if (const Rule* rule = cx.run->rules.find(name); rule != nullptr && rule->tag) name = *rule->tag;
+    if (html5) {
+      if (void_end_tag(cx, name)) return;
+      omitted_end_tags_close(cx, name);
+    }
     tag_pop(cx);
     top = token_text(cx);
     if (top.empty()) warn(&cx, "'</%s>' without matching '<%s>'", name, name);
-    if (top != name)
+    if (html5 ? !tag_name_equal(top, name) : top != name)
       fatal(&cx, "End tag </%s> does not match its begin tag <%s>", name, top);
     t = token_get(cx);
     if (t != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));

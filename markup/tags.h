@@ -19,4 +19,19 @@ void tag_push(Context& cx, std::string_view name);
 /// empty string there.
 void tag_pop(Context& cx);
 
+/// Under HTML5 markup, whether the '<' just before byte `at` of `line` opens
+/// markup: a letter, '/', '!', '?' or '\\' after it does; a digit, '_' or '.'
+/// only when the name that begins there is a loaded rule's. Anything else (a
+/// blank, '=', the line end, a byte of 128 or more) leaves the '<' as text.
+bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at);
+
+/// Under HTML5 markup: appends to the token text, a name just read, the rest
+/// of the tag name that '-' and ':' continue, and moves the cursor behind it.
+void tag_name_extend(Context& cx);
+
+/// The end of a run under HTML5 markup: "Tag <%s> is never closed" for each
+/// tag still open, innermost first, except those whose end tag HTML lets an
+/// author omit; positioned at `at`.
+void tag_warn_unclosed(const Context& at);
+
 }  // namespace ryn

@@ -144,13 +144,20 @@ void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
   Output& out = *cx.out;
   out.put('<');
   out.write(*rule.tag);
-  tag_push(cx, *rule.tag);
   rule_fill(xcx, rule, cx);
   // The lines are joined with nothing between them.
-  for (const Str& l : xcx.text) out.write(l);
+  int last = 0;
+  for (const Str& l : xcx.text) {
+    out.write(l);
+    if (!l.empty()) last = static_cast<unsigned char>(l.back());
+  }
   xcx.clear_lines();
-  tag_copy_rest(cx);
+  if (const int rest = tag_copy_rest(cx); rest != 0) last = rest;
   out.put('>');
+  // Under HTML5 markup a start tag written closed by "/>" opens nothing, as
+  // a plain one does.
+  if (last == '/' && cx.html5_markup()) return;
+  tag_push(cx, *rule.tag);
 }
 
 }  // namespace
@@ -169,6 +176,8 @@ void rule_apply(Context& cx, const Rule& rule) {
   if (cx.run->nesting >= kMaxNesting) rule_nested_too_deeply(cx, rule);
   rule_fill(xcx, rule, cx);
   xcx.cursor = Cursor{xcx.first, 0};
+  // Under -n the expansion stands inline: no line end after its last line.
+  xcx.final_line_end = !cx.inline_rules;
   {
     NestingLevel level(*cx.run);
     markup_process(xcx);

@@ -26,9 +26,9 @@ void load_store_line(Context& cx, Str& piece) {
 
 }  // namespace
 
-void text_load(Context& cx) {
+void text_load(Context& cx, const Context* opener) {
   RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
-  FilePtr in = file_open(&cx, *cx.file_name, "r");
+  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r");
   cx.clear_lines();
 
   Vec<char> buffer(64 * 1024);

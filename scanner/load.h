@@ -6,8 +6,10 @@
 namespace ryn {
 
 /// Loads the file named by the context's file name into its lines (line ends
-/// and the carriage returns before them stripped), cursor at the start.
-void text_load(Context& cx);
+/// and the carriage returns before them stripped), cursor at the start. A
+/// file that cannot be opened is reported at the position of `opener` when
+/// given (the text that includes this one), else at that of `cx`.
+void text_load(Context& cx, const Context* opener = nullptr);
 /// Releases every line; the cursor goes to line 0, column 0.
 void text_unload(Context& cx);
 

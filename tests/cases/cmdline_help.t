@@ -19,6 +19,8 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is
   -l               Latin-1 documents (default)
   -p               paragraph mode: text between blank lines wrapped in <p>
+  -5               HTML5 markup: void elements, raw script/style, omitted end tags
+  -n               inline text rules: no line end after an expansion's last line
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
   -o file          output file for the source files that follow
@@ -41,6 +43,8 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is
   -l               Latin-1 documents (default)
   -p               paragraph mode: text between blank lines wrapped in <p>
+  -5               HTML5 markup: void elements, raw script/style, omitted end tags
+  -n               inline text rules: no line end after an expansion's last line
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
   -o file          output file for the source files that follow

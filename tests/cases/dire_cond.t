@@ -802,3 +802,24 @@ a.txt
 Warning. No rule file loaded
 a.txt:2:8. Error! Expression expected
 --- status 1
+
+### skipped text under -5 is read the way -5 reads it
+--- table
+-- a lone '<', script and style contents and backslashes in attribute values hide no group
+   args -5
+   file      |<\ if 0 >x < y <script>a<\ end >b</SCRIPT><my-w q="a\">r</my-w><style><\ end ></style><\ end >z
+   out       |z
+   stderr    |Warning. No rule file loaded
+-- an unterminated script in skipped text is the open section's error
+   args -5
+   file      |<\ if 0 ><script><\ end >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! 'if' without 'end'
+   status 1
+-- without -5 the same '<' opens a tag that runs to the group's '>'
+   file      |<\ if 0 >a < b <\ end >c
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! 'if' without 'end'
+   status 1

@@ -64,7 +64,7 @@ b.txt:2:7. Error! Expression expected
 
 ### a path that cannot be opened, seen with -v
 --- table
--- a document that cannot be opened is reported at the keyword, after the progress message
+-- a document that cannot be opened is reported in the including text behind the path, after the progress message
    args -v
    file      |<\inryn "nope.txt">
    out noeol |
@@ -72,7 +72,7 @@ b.txt:2:7. Error! Expression expected
              |Warning. No rule file loaded
              |a.txt:1:1. Preprocessing file a.txt into file a.txt.html
              |a.txt:1:20. Including and processing html file 'nope.txt'
-             |nope.txt:1:8. Error! Can't open file 'nope.txt'
+             |a.txt:1:20. Error! Can't open file 'nope.txt'
    status 1
 -- a file to copy that cannot be opened gives no progress message
    args -v
@@ -329,4 +329,52 @@ a.txt
 --- stderr esc
 Warning. No rule file loaded
 a.txt:1:16. Error! Can't open file 'x\0y'
+--- status 1
+
+### a document of inryn that cannot be opened is reported in the including text behind the path's '>'
+--- file a.txt
+one
+two
+three <\inryn "frag/nosuch.ryn" > tail
+--- args
+a.txt
+--- out a.txt.html noeol
+one
+two
+three 
+--- stderr
+Warning. No rule file loaded
+a.txt:3:34. Error! Can't open file 'frag/nosuch.ryn'
+--- status 1
+
+### a document of inbody that cannot be opened is reported behind the path's ';'
+--- file b.txt
+one
+two
+three <\ inbody "nosuch.txt"; echo 1 >
+--- args
+b.txt
+--- out b.txt.html noeol
+one
+two
+three 
+--- stderr
+Warning. No rule file loaded
+b.txt:3:30. Error! Can't open file 'nosuch.txt'
+--- status 1
+
+### a nested inclusion that cannot be opened is reported in the file that includes it
+--- file a.txt
+a<\inryn "b.txt">
+--- file b.txt
+b
+  <\inbody "c.txt">
+--- args
+a.txt
+--- out a.txt.html noeol
+ab
+  
+--- stderr
+Warning. No rule file loaded
+b.txt:2:20. Error! Can't open file 'c.txt'
 --- status 1

@@ -79,7 +79,7 @@ a.txt
 --- out a.txt.html noeol
 --- stderr
 Warning. No rule file loaded
-nope.txt:1:9. Error! Can't open file 'nope.txt'
+a.txt:1:22. Error! Can't open file 'nope.txt'
 --- status 1
 
 ### a copied file found nowhere is reported with the path as written
@@ -107,7 +107,7 @@ inc
 --- out a.txt.html noeol
 --- stderr
 Warning. No rule file loaded
-h.txt:1:9. Error! Can't open file 'h.txt'
+a.txt:1:19. Error! Can't open file 'h.txt'
 --- status 1
 
 ### open is not searched

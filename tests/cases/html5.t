@@ -1,0 +1,536 @@
+HTML5 markup (-5): today's void elements, raw-text script and style,
+self-closing tags, custom and namespaced names, a '<' that opens nothing,
+attribute values without escapes, omitted end tags, names in any case, and
+the tags left open at the end of the run. Without -5 each stays as before.
+
+### every HTML5 void element needs no end tag, in any case
+--- file a.txt
+<div><area><base><br><col><embed><hr><img><input><link><meta><source><track><wbr><param><keygen></div>
+<p><AREA shape="rect"><Br><INPUT type="text"><Wbr></p>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<div><area><base><br><col><embed><hr><img><input><link><meta><source><track><wbr><param><keygen></div>
+<p><AREA shape="rect"><Br><INPUT type="text"><Wbr></p>
+--- stderr
+Warning. No rule file loaded
+
+### without -5 the names beyond the classic void list are pushed
+--- file a.txt
+<area><base><col><embed><input><source><track><wbr><param><keygen></keygen></param></wbr></track></source></input></embed></col></base></area>
+--- file b.txt
+<div><input x="1"></div>
+--- args
+a.txt
+b.txt
+--- out a.txt.html
+<area><base><col><embed><input><source><track><wbr><param><keygen></keygen></param></wbr></track></source></input></embed></col></base></area>
+--- out b.txt.html noeol
+<div><input x="1"></
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:24. Error! End tag </div> does not match its begin tag <input>
+--- status 1
+
+### the end tag of a void element is written as it stands and matches nothing
+--- file a.txt
+</br><div>a</br>b</BR ><br></br></div>
+--- args
+-5
+a.txt
+--- out a.txt.html
+</br><div>a</br>b</BR><br></br></div>
+--- stderr
+Warning. No rule file loaded
+
+### the end tag of a void element takes no attributes either
+--- file a.txt
+<div></br class="x">
+--- args
+-5
+a.txt
+--- out a.txt.html noeol
+<div></
+--- stderr
+Warning. No rule file loaded
+a.txt:1:16. Error! '>' expected instead of 'class'
+--- status 1
+
+### a tag rule whose tag is void is still pushed, and its end tag closes it
+--- file r.txt
+<rule> = <hr class="x">
+--- file a.txt
+<div><rule></rule><rule></hr></div>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<div><hr class="x"></hr><hr class="x"></hr></div>
+
+### custom elements and namespaced names are one name, and never a rule call of a prefix
+--- file r.txt
+<nav> = [N]
+<my> = <b>
+--- file a.txt
+<nav-item a="1">x</nav-item><my-widget>y</my-widget><o:p>z</O:P><svg:rect></svg:rect><nav>
+<x-a:b.c_d->w</x-a:b.c_d->
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<nav-item a="1">x</nav-item><my-widget>y</my-widget><o:p>z</o:p><svg:rect></svg:rect>N
+
+<x-a:b.c_d->w</x-a:b.c_d->
+
+### a custom element's end tag is matched by its whole name
+--- file a.txt
+<my-a>x</my-b>
+--- args
+-5
+a.txt
+--- out a.txt.html noeol
+<my-a>x</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:14. Error! End tag </my-b> does not match its begin tag <my-a>
+--- status 1
+
+### without -5 a tag name stops at '-'
+--- file a.txt
+<my-widget>y</my-widget>
+--- args
+a.txt
+--- out a.txt.html noeol
+<my-widget>y</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:18. Error! '>' expected instead of '-'
+--- status 1
+
+### a backslash is an ordinary character in an attribute value
+--- file r.txt
+<hi> = [Hi]
+--- file a.txt
+<meta content="not set).\"><a title='a\'>b</a>
+<hi x="\">
+<!x "\"><?y '\'?>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<meta content="not set).\"><a title='a\'>b</a>
+Hi
+ x="\"
+<!x "\"><?y '\'?>
+
+### without -5 a backslash before the closing quote still shields it
+--- file a.txt
+<meta content="not set).\">
+--- args
+a.txt
+--- out a.txt.html
+<meta content="not set).\">
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Error! EOF inside a string
+--- status 1
+
+### a '<' that opens nothing is text: before a blank, '=', a digit, a high byte, a line end and at the end
+--- file a.txt esc
+a < b, x <= 3, x <5, y<_z, <.e, <\xe9 <- <
+end <
+--- args
+-5
+a.txt
+--- out a.txt.html
+a < b, x <= 3, x <5, y<_z, <.e, <&eacute; <- <
+end <
+--- stderr
+Warning. No rule file loaded
+
+### a '<' before a digit, '_' or '.' calls a rule of that name
+--- file r.txt
+<_r> = [R]
+<3col> = <td class="c3">
+<.d> = [D]
+--- file a.txt
+<_r> <3col>x</3col> <.d>
+<_r-x> <3colx> <_>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+R
+ <td class="c3">x</td> D
+
+<_r-x> <3colx> <_>
+
+### a '<' before a letter, '/', '!', '?' or a backslash opens markup
+--- file a.txt
+a<b>x</b><!-- c --><?p?><\ >
+--- args
+-5
+a.txt
+--- out a.txt.html
+a<b>x</b><!-- c --><?p?>
+--- stderr
+Warning. No rule file loaded
+
+### without -5 a lone '<' is still a start tag or an error
+--- file a.txt
+a < b>x
+x <= 3
+--- args
+a.txt
+--- out a.txt.html noeol
+a <b>x
+x 
+--- stderr
+Warning. No rule file loaded
+a.txt:2:5. Error! Name expected instead of '='
+--- status 1
+
+### a start tag closed by "/>" opens nothing, a slash inside quotes does not count
+--- file a.txt
+<div><circle r="1"/><p/><x-y a='b' /><svg:path d="M0"
+/></div>
+<a title="x/">y</a><p / >z</p>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<div><circle r="1"/><p/><x-y a='b' /><svg:path d="M0"
+/></div>
+<a title="x/">y</a><p / >z</p>
+--- stderr
+Warning. No rule file loaded
+
+### without -5 a start tag closed by "/>" is pushed
+--- file a.txt
+<div><circle r="1"/></div>
+--- args
+a.txt
+--- out a.txt.html noeol
+<div><circle r="1"/></
+--- stderr
+Warning. No rule file loaded
+a.txt:1:26. Error! End tag </div> does not match its begin tag <circle>
+--- status 1
+
+### a tag rule call written closed by "/>" opens nothing; a text rule call keeps the slash as text
+--- file r.txt
+<box($c)> = <div class="$c">
+<dot> = <circle r="1"/>
+<hi> = [Hi]
+--- file a.txt
+<box(a)/><dot><box(b) /><box(c)>x</box><hi/>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<div class="a"/><circle r="1"/><div class="b" /><div class="c">x</div>Hi
+/
+
+### script and style content is copied as it stands up to an end tag in any case
+--- file a.txt esc
+<p><script type="x">if (a<b && c>d) x = "</p>";
+<!-- <\\ echo 1 > <b> &amp; \xe9 </scripts> </ script>
+</SCRIPT ><style>a<b { x: "</p>" } <!-- <\\ echo 1 > \xe9</Style
+>x</p>
+--- args
+-5
+a.txt
+--- out a.txt.html esc
+<p><script type="x">if (a<b && c>d) x = "</p>";
+<!-- <\\ echo 1 > <b> &amp; \xe9 </scripts> </ script>
+</SCRIPT ><style>a<b { x: "</p>" } <!-- <\\ echo 1 > \xe9</Style
+>x</p>
+--- stderr
+Warning. No rule file loaded
+
+### a script closed by "/>" is raw text all the same, and opens no tag
+--- file a.txt
+<div><script src="a.js"/><p></script></div>
+<STYLE/>x</style>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<div><script src="a.js"/><p></script></div>
+<STYLE/>x</style>
+--- stderr
+Warning. No rule file loaded
+
+### a script cut by the end of the text
+--- file a.txt
+<script>a<b
+x</scrip
+--- args
+-5
+a.txt
+--- out a.txt.html
+<script>a<b
+x</scrip
+--- stderr
+Warning. No rule file loaded
+a.txt:3:1. Error! EOF inside a tag
+--- status 1
+
+### a style cut by the end of a text rule's expansion
+--- file r.txt
+<css> = [<style>a{}]
+--- file a.txt
+<css></style>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<style>a{}
+--- stderr
+a.txt:2:1. Error! EOF inside a tag
+--- status 1
+
+### without -5 a script's content is markup
+--- file a.txt
+<script>x = "<p>";</script>
+--- args
+a.txt
+--- out a.txt.html noeol
+<script>x = "<p>";</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:27. Error! End tag </script> does not match its begin tag <p>
+--- status 1
+
+### tag names match in any case; the end tag written is the start tag's name
+--- file a.txt
+<DIV>a</div><div>b</DIV><Ul><LI>c</ul><Pre><b>d</b></pre>
+<PRE><b></PRE>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<DIV>a</DIV><div>b</div><Ul><LI>c</Ul><Pre><b>d</b></Pre>
+<PRE><b></pre>
+--- stderr
+Warning. No rule file loaded
+
+### rule names stay case-sensitive under -5
+--- file r.txt
+<box> = <div class="box">
+--- file a.txt
+<box>a</box><BOX>b</box>
+--- args
+-5
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<div class="box">a</div><BOX>b</
+--- stderr
+a.txt:1:24. Error! End tag </div> does not match its begin tag <BOX>
+--- status 1
+
+### without -5 names match exactly
+--- file a.txt
+<DIV>a</div>
+--- args
+a.txt
+--- out a.txt.html noeol
+<DIV>a</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:12. Error! End tag </div> does not match its begin tag <DIV>
+--- status 1
+
+### an outer end tag closes every omissible element inside it, silently
+--- file a.txt
+<div><p>x</div>
+<ul><li>a<li>b</ul>
+<dl><dt>t<dd>d</dl>
+<table><caption>c<colgroup><col><thead><tr><th>h<tbody><tr><td>x</table>
+<table><tfoot><tr><td>f</TABLE>
+<select><optgroup><option>o</select>
+<ruby><rb>a<rt>b<rtc>c<rp>d</ruby>
+<html><head><title>t</title><body><P>x</HTML>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<div><p>x</div>
+<ul><li>a<li>b</ul>
+<dl><dt>t<dd>d</dl>
+<table><caption>c<colgroup><col><thead><tr><th>h<tbody><tr><td>x</table>
+<table><tfoot><tr><td>f</table>
+<select><optgroup><option>o</select>
+<ruby><rb>a<rt>b<rtc>c<rp>d</ruby>
+<html><head><title>t</title><body><P>x</html>
+--- stderr
+Warning. No rule file loaded
+
+### an omissible element between two others does not let an end tag through
+--- file a.txt
+<div><span><p>x</div>
+--- args
+-5
+a.txt
+--- out a.txt.html noeol
+<div><span><p>x</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:21. Error! End tag </div> does not match its begin tag <p>
+--- status 1
+
+### an end tag that matches no open tag names the innermost one
+--- file a.txt
+<div><p>x</ul>
+--- args
+-5
+a.txt
+--- out a.txt.html noeol
+<div><p>x</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:14. Error! End tag </ul> does not match its begin tag <p>
+--- status 1
+
+### without -5 no end tag is omitted
+--- file a.txt
+<ul><li>a</ul>
+--- args
+a.txt
+--- out a.txt.html noeol
+<ul><li>a</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:14. Error! End tag </ul> does not match its begin tag <li>
+--- status 1
+
+### the tags left open are reported at the end of the run, innermost first, before Ok.
+--- file a.txt
+<div><section><p>open
+<li>x
+--- args
+-v
+-5
+a.txt
+--- out a.txt.html
+<div><section><p>open
+<li>x
+--- stderr
+ryn 3.2
+Warning. No rule file loaded
+a.txt:1:1. Preprocessing file a.txt into file a.txt.html
+a.txt:3:1. Warning. Tag <section> is never closed
+a.txt:3:1. Warning. Tag <div> is never closed
+a.txt:1:1. Ok.
+
+### one tag left open, opened before -5 and reported behind the last text
+--- file a.txt
+<div>
+--- file b.txt
+x
+y
+--- file r.txt
+--- args
+a.txt
+-5
+b.txt
+-r
+r.txt
+--- out a.txt.html
+<div>
+--- out b.txt.html
+x
+y
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:3:1. Warning. Tag <div> is never closed
+
+### no tag left open, or only omissible ones: nothing is reported
+--- file a.txt
+<div><p>x</div>
+--- file b.txt
+<html><head><body><p>y<li>z<table><tr><td>
+--- args
+-5
+a.txt
+b.txt
+--- out a.txt.html
+<div><p>x</div>
+--- out b.txt.html
+<html><head><body><p>y<li>z<table><tr><td>
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:2:1. Warning. Tag <table> is never closed
+
+### a run ending in an -i string reports at the string's line end
+--- file a.txt
+<b>
+--- args
+-5
+a.txt
+-i
+<i>x
+o.html
+--- out o.html
+<i>x
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Warning. Tag <i> is never closed
+a.txt:2:1. Warning. Tag <b> is never closed
+
+### a run that ends in an error reports no open tag
+--- file a.txt
+<div><b>x</i>
+--- args
+-5
+a.txt
+--- out a.txt.html noeol
+<div><b>x</
+--- stderr
+Warning. No rule file loaded
+a.txt:1:13. Error! End tag </i> does not match its begin tag <b>
+--- status 1
+
+### without -5 tags left open are not reported
+--- file a.txt
+<div><b>x
+--- args
+a.txt
+--- out a.txt.html
+<div><b>x
+--- stderr
+Warning. No rule file loaded
+
+### -5 acts in HTML mode only
+--- file a.txt esc
+a < b> <input>x</input> <q a="\\">"> <c-d>
+--- args
+-5
+-t
+a.txt
+--- out a.txt.html esc
+a <b> <input>x <q a="\\">"> <c-d>
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Warning. Tag <c> is never closed
+a.txt:2:1. Warning. Tag <q> is never closed
+a.txt:2:1. Warning. Tag <input> is never closed
+a.txt:2:1. Warning. Tag <b> is never closed
