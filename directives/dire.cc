@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "directives/confine.h"
 #include "directives/include.h"
 #include "driver/diag.h"
 #include "driver/output.h"
@@ -199,6 +200,7 @@ void dire_open(ryn_opt& opt) {
   // The name is checked before the file is opened, so that a refused
   // statement has not already emptied a file opened for writing.
   var_check_room(opt, name);
+  confine_check(opt, path);
   expr_flush_output(opt);
   ryn_sym sym;
   sym.name = std::move(name);

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "directives/confine.h"
 #include "driver/diag.h"
 #include "driver/output.h"
 #include "driver/run_state.h"
@@ -75,6 +76,7 @@ void include_processed(ryn_opt& opt, bool body) {
   child.fname = std::move(path);
   expr_flush_output(opt);
   NestingLevel level(*opt.run);
+  confine_check(child, *child.fname);
   ryn_text_load(child);
   if (child.lines > 0) {
     if (body) body_cut(child);
@@ -88,6 +90,7 @@ void include_processed(ryn_opt& opt, bool body) {
 void include_copied(ryn_opt& opt, const char* announce, bool escape) {
   const Str path = str_eval(opt, ";>");
   expr_flush_output(opt);
+  confine_check(opt, path);
   FilePtr in = ryn_open(&opt, path, "r");
   ryn_info(&opt, announce, path);
   // Only what the file holds now is copied: when it is the output itself,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "directives/confine.h"
 #include "driver/diag.h"
 #include "driver/output.h"
 #include "driver/run_state.h"
@@ -39,7 +40,9 @@ void process_into(ryn_opt& opt, const Str& name, Announce announce) {
 
 class Driver {
  public:
-  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), opt_(&run_) {}
+  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), opt_(&run_) {
+    run_.start_dir = confine_start_dir();
+  }
 
   void run() {
     for (std::size_t i = 0; i < args_.size(); ++i) {
@@ -53,6 +56,8 @@ class Driver {
         opt_.html = true;
       } else if (a == "-p") {
         opt_.par = true;
+      } else if (a == "-s") {
+        run_.confined = true;
       } else if (a == "-e") {
         rule_free_all(opt_);
       } else if (a == "-r") {

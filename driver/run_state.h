@@ -33,6 +33,11 @@ struct RunState {
   std::string* message_record = nullptr;
   /// The output of the document being processed, flushed before an abort.
   Output* output = nullptr;
+  /// The folder the run started in, without links (empty if it could not be
+  /// found); relative paths are read from it, as ryn never changes folder.
+  std::string start_dir;
+  /// From -s on: the files that documents name must lie inside start_dir.
+  bool confined = false;
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.
