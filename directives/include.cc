@@ -106,7 +106,7 @@ void include_copied(ryn_opt& opt, const char* announce, bool escape) {
   }
   Output& out = *opt.fout;
   if (escape) out.write("<pre>\n");
-  Vec<char> buffer(64 * 1024);
+  Str buffer(64 * 1024, '\0');
   for (;;) {
     std::size_t want = buffer.size();
     if (left && *left < want) want = static_cast<std::size_t>(*left);

@@ -51,7 +51,7 @@ void ryn_text_load(ryn_opt& opt) {
   FilePtr in = ryn_open(&opt, *opt.fname, "r");
   opt.clear_lines();
 
-  Vec<char> buffer(64 * 1024);
+  Str buffer(64 * 1024, '\0');
   Str piece;
   bool open_piece = false;  // bytes read since the last line end
   for (;;) {
