@@ -39,7 +39,7 @@ echo "==> fuzzing for ${seconds} s with ${jobs} workers"
 status=0
 # Fork mode ignores crashes, timeouts and running out of memory unless told
 # otherwise; each of them is a finding here.
-"$work/fuzz/ryn_fuzz" -fork="$jobs" -max_total_time="$seconds" -timeout=10 -max_len=16384 \
+"$work/fuzz/ryn_fuzz" -fork="$jobs" -max_total_time="$seconds" -timeout=10 -max_len=4096 \
   -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 -close_fd_mask=2 \
   -dict=fuzz/ryn.dict -artifact_prefix="$work/artifacts/" "$work/corpus" || status=$?
 

@@ -96,7 +96,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   struct rlimit lim {};
   lim.rlim_cur = lim.rlim_max = kFileLimit;
   if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) die("setrlimit");
-  ::signal(SIGXFSZ, SIG_IGN);
 
   // A run works in the private folder; a crash report written while it runs
   // would land there too, so without an -artifact_prefix of the caller's the
@@ -125,6 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts[k] = rest.substr(0, at);
     rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + kSeparator.size());
   }
+
+  // The fuzzer takes the signal of a file past its limit for a finding once
+  // it has set up its handlers, after LLVMFuzzerInitialize.
+  static const bool xfsz_ignored = ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)xfsz_ignored;
 
   if (::chdir(g_folder.c_str()) != 0) die("chdir");
   for (const fs::directory_entry& e : fs::directory_iterator(".")) fs::remove_all(e.path());

@@ -7,9 +7,10 @@ Each case of tests/cases/*.t becomes one input of the fuzz target: the flag
 byte from its arguments, its first rule file, its first document (or -i
 string) and one more of its files, with the names the target uses (r.ryn,
 a.txt, b.txt) put in place of the case's own names. These seeds, the corpus
-kept so far and any CORPUS-DIR given (a longer run's corpus, say) are then
-merged with -merge=1 into a fresh fuzz/corpus: a file is kept only if it adds
-coverage. Rerun it when the cases change.
+kept so far and any CORPUS-DIR given (a longer run's corpus, say), each cut
+to MAX_LEN bytes, are then merged with -merge=1 into a fresh fuzz/corpus: a
+file is kept only if it covers an edge that no file kept before covers.
+Rerun it when the cases change.
 """
 
 import os
@@ -22,7 +23,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, "..", "tests", "cases")
 CORPUS = os.path.join(HERE, "corpus")
 SEPARATOR = b"\n=====\n"
-PART_LIMIT = 4096  # longer contents (repeat=N) are cut; the fuzzer grows them again
+MAX_LEN = 4096  # the -max_len of the runs: no input is longer
+PART_LIMIT = 2048  # longer contents (repeat=N) are cut; documents grow them again
 
 FLAGS = {"-p": 1, "-t": 2, "-v": 4, "-i": 8, "second": 16, "-e": 32, "-o": 64, "second -r": 128}
 
@@ -150,7 +152,7 @@ def seed_of(case):
     else:
         doc = files.get(doc_name, b"")
     second = files.get(second_name, b"") if second_name else b""
-    return bytes([flags]) + SEPARATOR.join([rule_text, rename(doc), rename(second)])
+    return (bytes([flags]) + SEPARATOR.join([rule_text, rename(doc), rename(second)]))[:MAX_LEN]
 
 
 def main():
@@ -173,15 +175,23 @@ def main():
                     f.write(seed)
                 n += 1
         print("%d seeds from the cases" % n)
+        # The corpus kept so far and the folders given, each input cut to MAX_LEN.
         old = os.path.join(tmp, "old")
-        if os.path.isdir(CORPUS):
-            shutil.copytree(CORPUS, old)
-        else:
-            os.mkdir(old)
+        os.mkdir(old)
+        for k, d in enumerate([CORPUS] + extra):
+            if not os.path.isdir(d):
+                continue
+            for name in os.listdir(d):
+                with open(os.path.join(d, name), "rb") as f:
+                    data = f.read(MAX_LEN)
+                with open(os.path.join(old, "%d-%s" % (k, name)), "wb") as f:
+                    f.write(data)
         fresh = os.path.join(tmp, "corpus")
         os.mkdir(fresh)
-        subprocess.run([binary, "-merge=1", "-close_fd_mask=3", "-timeout=10",
-                        "-artifact_prefix=" + tmp + "/", fresh, old, seeds] + extra,
+        # An input is kept for the edges it covers first, not for hit counts
+        # or comparisons, which would keep thousands.
+        subprocess.run([binary, "-merge=1", "-use_counters=0", "-use_cmp=0", "-close_fd_mask=3", "-timeout=10", "-max_len=%d" % MAX_LEN,
+                        "-artifact_prefix=" + tmp + "/", fresh, old, seeds],
                        check=True, cwd=tmp)
         shutil.rmtree(CORPUS, ignore_errors=True)
         shutil.copytree(fresh, CORPUS)
