@@ -31,9 +31,12 @@ cmake -S . -B build/fuzz -DRYN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUIL
 cmake --build build/fuzz -j"$(nproc)" --target ryn_fuzz
 
 work=$(realpath build/fuzz)
-rm -rf "$work/corpus" "$work/artifacts"
+rm -rf "$work/corpus" "$work/artifacts" "$work/tmp"
 cp -r fuzz/corpus "$work/corpus"
-mkdir "$work/artifacts"
+mkdir "$work/artifacts" "$work/tmp"
+# The private folders of the workers, and those that a worker stopped by a
+# finding or at the end of the time leaves behind, stay in the build tree.
+export TMPDIR="$work/tmp"
 
 echo "==> fuzzing for ${seconds} s with ${jobs} workers"
 status=0
