@@ -15,6 +15,7 @@
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
+#include "directives/confine.h"
 #include "directives/dire.h"
 #include "expr/var.h"
 #include "markup/paragraphs.h"
@@ -40,6 +41,7 @@ constexpr std::string_view kHelp =
     "  -p               paragraph mode: text between blank lines wrapped in <p>\n"
     "  -5               HTML5 markup: void elements, raw script/style, omitted end tags\n"
     "  -n               inline text rules: no line end after an expansion's last line\n"
+    "  -s               confined: files that documents name stay in this folder\n"
     "  -r file          load the rules of a rule file\n"
     "  -e               delete every rule loaded so far\n"
     "  -o file          output file for the source files that follow\n"
@@ -104,7 +106,10 @@ void process_into(Context& cx, const Str& name, Announce announce) {
 
 class Driver {
  public:
-  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) { app_connect(run_); }
+  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) {
+    app_connect(run_);
+    run_.start_dir = confine_start_dir();
+  }
 
   void run() {
     for (std::size_t i = 0; i < args_.size(); ++i) {
@@ -122,6 +127,8 @@ class Driver {
         cx_.utf8 = false;
       } else if (a == "-p") {
         cx_.paragraphs = true;
+      } else if (a == "-s") {
+        run_.confined = true;
       } else if (a == "-5") {
         cx_.html5 = true;
       } else if (a == "-n") {

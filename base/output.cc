@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
 }
 
-Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
+Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize, '\0') {
   // Our buffer is the only one: every spill goes straight to the file.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }

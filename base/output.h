@@ -39,7 +39,7 @@ class Output {
   void spill() noexcept;
 
   FilePtr file_;
-  Vec<char> buffer_;
+  Str buffer_;  // a string: filled and released in one step, not byte by byte
   std::size_t used_ = 0;
   bool failed_ = false;
 };

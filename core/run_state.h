@@ -50,6 +50,11 @@ struct RunState final : AbortFlush {
   Depends deps;
   /// Where the markup pass hands rule calls and directive groups.
   PassHooks hooks;
+  /// The folder the run started in, without links (empty if it could not be
+  /// found); relative paths are read from it, as ryn never changes folder.
+  std::string start_dir;
+  /// From -s on: the files that documents name must lie inside start_dir.
+  bool confined = false;
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.

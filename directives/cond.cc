@@ -19,7 +19,13 @@ namespace ryn {
 namespace {
 
 /// A loop's condition holds at most this often in one entry of the loop.
+#ifdef RYN_FUZZ_LOOP_ROUNDS
+// The fuzz build bounds loops lower, so that one input stays within the
+// fuzzer's time limit; the message names the bound in force.
+constexpr std::int32_t kMaxLoopRounds = RYN_FUZZ_LOOP_ROUNDS;
+#else
 constexpr std::int32_t kMaxLoopRounds = 16777216;
+#endif
 
 /// What ends each value of a condition: the end of the statement and the
 /// characters of the operators.

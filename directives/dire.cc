@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/run_state.h"
 #include "directives/cond.h"
+#include "directives/confine.h"
 #include "directives/include.h"
 #include "expr/eval.h"
 #include "expr/int_expr.h"
@@ -211,6 +212,7 @@ void dire_open(Context& cx) {
   // The name is checked before the file is opened, so that a refused
   // statement has not already emptied a file opened for writing.
   var_check_room(cx, name);
+  confine_check(cx, path);
   output_flush(cx);
   Variable sym;
   sym.name = std::move(name);

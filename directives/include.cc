@@ -14,6 +14,7 @@
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
+#include "directives/confine.h"
 #include "expr/eval.h"
 #include "expr/str_expr.h"
 #include "markup/paragraphs.h"
@@ -77,19 +78,36 @@ bool names_file(const std::string& p) {
 // the first `folder/path` that names one is taken; otherwise `path` itself,
 // which then is the name that a failure shows. Kept out of the frame of
 // include_processed, which is live once per level of nesting.
-[[gnu::noinline]] Str include_resolve(const Context& cx, const Str& path) {
+// Where an inclusion's file was found: the path to open, and the -I folder
+// that supplied it (none when it is the path as written).
+struct Found {
+  Str path;
+  const Str* folder = nullptr;
+  Str relative;
+};
+
+[[gnu::noinline]] Found include_resolve(const Context& cx, const Str& path) {
   const Vec<Str>& folders = cx.run->include_path;
   // A NUL would cut the name short and find some other file.
-  if (folders.empty() || path.find('\0') != Str::npos) return path;
+  if (folders.empty() || path.find('\0') != Str::npos) return Found{path, nullptr, Str()};
   const std::string p(path.data(), path.size());
-  if (std::filesystem::path(p).is_absolute() || names_file(p)) return path;
+  if (std::filesystem::path(p).is_absolute() || names_file(p)) return Found{path, nullptr, Str()};
   for (const Str& folder : folders) {
     Str found = folder;
     if (!found.empty() && found.back() != '/') found.push_back('/');
     found += path;
-    if (names_file(std::string(found.data(), found.size()))) return found;
+    if (names_file(std::string(found.data(), found.size()))) return Found{found, &folder, path};
   }
-  return path;
+  return Found{path, nullptr, Str()};
+}
+
+// Confined mode: the file must lie inside the folder the run started in, or
+// inside the -I folder that supplied it.
+void include_confine(const Context& cx, const Found& found) {
+  if (found.folder != nullptr)
+    confine_check_found(cx, found.path, *found.folder, found.relative);
+  else
+    confine_check(cx, found.path);
 }
 
 // The messages of a processed inclusion stay out of its frame, which is live
@@ -107,11 +125,13 @@ bool names_file(const std::string& p) {
 // that the group goes on after the path's ';' or ends at its '>'.
 void include_processed(Context& cx, bool body) {
   Context child = cx.child();
-  Str path = include_resolve(cx, str_eval(cx, ";>"));
+  const Found found = include_resolve(cx, str_eval(cx, ";>"));
+  Str path = found.path;
   // One bound for every nested pass, rule expansions and inclusions alike.
   if (cx.run->nesting >= kMaxNesting) include_too_deep(cx, path);
   include_announce(cx, path);
   const Str saved = token_text(cx);
+  include_confine(cx, found);
   dep_read(cx, path);
   child.file_name = std::move(path);
   output_flush(cx);
@@ -129,8 +149,10 @@ void include_processed(Context& cx, bool body) {
 
 // inhtml and intext: the file copied to the output, escaped for intext.
 void include_copied(Context& cx, const char* announce, bool escape) {
-  const Str path = include_resolve(cx, str_eval(cx, ";>"));
+  const Found found = include_resolve(cx, str_eval(cx, ";>"));
+  const Str& path = found.path;
   output_flush(cx);
+  include_confine(cx, found);
   dep_read(cx, path);
   FilePtr in = file_open(&cx, path, "r");
   info(&cx, announce, path);
@@ -147,7 +169,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   }
   Output& out = *cx.out;
   if (escape) out.write("<pre>\n");
-  Vec<char> buffer(64 * 1024);
+  Str buffer(64 * 1024, '\0');
   for (;;) {
     std::size_t want = buffer.size();
     if (left && *left < want) want = static_cast<std::size_t>(*left);

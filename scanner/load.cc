@@ -31,7 +31,7 @@ void text_load(Context& cx, const Context* opener) {
   FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r");
   cx.clear_lines();
 
-  Vec<char> buffer(64 * 1024);
+  Str buffer(64 * 1024, '\0');
   Str piece;
   bool open_piece = false;  // bytes read since the last line end
   for (;;) {

@@ -7,13 +7,17 @@
 // begins with "--- kind ..." and its body runs to the next section or case:
 //   --- file PATH [flags]   writes the body to PATH (several sections for one path append)
 //   --- dir PATH            creates a directory
+//   --- link PATH TARGET    creates a symbolic link holding TARGET as written
+//   --- cwd PATH            the directory ryn runs in (default: the scratch directory)
 //   --- args [esc]          the arguments, one a line
 //   --- out PATH [flags]    PATH must hold the body once the run ends
 //   --- missing PATH        PATH must not exist
 //   --- stderr [flags]      the exact standard error (empty when absent)
-//   --- status N            the exit status (0 when absent); standard output must stay empty
+//   --- stdout [flags]      the exact standard output (empty when absent)
+//   --- status N            the exit status (0 when absent)
 // Flags: noeol (the last line ends without a line feed), esc (\\ \t \r \n \0 \xHH in the
-// body), repeat=N (the body N times).
+// body), repeat=N (the body N times). Every run gets the usual 8 MiB stack, whatever the
+// caller's limit.
 //
 // A case may instead hold one "--- table" and nothing else, for the many cases of a one-line
 // document: each row is a case that writes its document as a.txt, runs ryn with the row's
@@ -59,6 +63,9 @@ constexpr int case_timeout_seconds = 60;
 constexpr std::uint64_t content_limit = std::uint64_t{256} << 20;
 /// Largest file a case's run may write; past it the run gets SIGXFSZ.
 constexpr rlim_t output_file_limit = rlim_t{1} << 30;
+/// The stack of a case's run: the common default, so that deep nesting is
+/// checked against what users have.
+constexpr rlim_t stack_limit = rlim_t{8} << 20;
 /// Contents up to this size are shown whole in a mismatch report.
 constexpr std::size_t show_whole_limit = 2048;
 /// Bytes shown on each side of the first difference in bigger contents.
@@ -287,7 +294,7 @@ std::string compose(const Body& b) {
   return r;
 }
 
-enum class Kind { file, dir, out, missing };
+enum class Kind { file, dir, link, out, missing };
 
 /// A section that names a path in the scratch directory.
 struct PathSection {
@@ -295,13 +302,16 @@ struct PathSection {
   std::string name;
   Body body;
   int line;
+  std::string target;  // of a link
 };
 
 struct Case {
   std::string name;
   int line = 0;
   bool broken = false;              // the case file has an error in this case
-  std::vector<PathSection> setup;   // file and dir sections, in order
+  std::vector<PathSection> setup;   // file, dir and link sections, in order
+  std::string cwd;                  // relative to the scratch directory; empty: itself
+  bool has_cwd = false;
   std::vector<PathSection> checks;  // out and missing sections, in order
   bool has_args = false;
   std::vector<std::string> args;
@@ -488,7 +498,7 @@ class CaseFileReader {
       }
       if (!check_path(line, words[1])) return;
       std::vector<std::string> flags(words.begin() + 2, words.end());
-      PathSection s{Kind::file, words[1], Body(), line};
+      PathSection s{Kind::file, words[1], Body(), line, std::string()};
       if (kind == "file" || kind == "out") {
         if (!body_flags(line, flags, body)) return;
         s.kind = kind == "file" ? Kind::file : Kind::out;
@@ -511,6 +521,26 @@ class CaseFileReader {
       } else {
         c.setup.push_back(std::move(s));
       }
+    } else if (kind == "link") {
+      if (words.size() != 3) {
+        error(line, "a link section needs a path and a target");
+        return;
+      }
+      if (!check_path(line, words[1]) || !check_empty_body(line, kind, body)) return;
+      PathSection s{Kind::link, words[1], Body(), line, words[2]};
+      c.setup.push_back(std::move(s));
+    } else if (kind == "cwd") {
+      if (c.has_cwd) {
+        error(line, "a second cwd section");
+        return;
+      }
+      c.has_cwd = true;
+      if (words.size() != 2) {
+        error(line, "a cwd section needs one path");
+        return;
+      }
+      if (!check_path(line, words[1]) || !check_empty_body(line, kind, body)) return;
+      c.cwd = words[1];
     } else if (kind == "args") {
       if (c.has_args) {
         error(line, "a second args section");
@@ -685,8 +715,8 @@ class CaseFileReader {
     for (Cell* cell : {&file, &out, &err})
       if (!cell->body.lines.empty() && !body_flags(cell->body.first_line, cell->flags, cell->body)) return false;
     int file_line = file.body.first_line, out_line = out.body.first_line;
-    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file_line});
-    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out_line});
+    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file_line, {}});
+    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out_line, {}});
     row.args.push_back("a.txt");
     row.has_args = true;
     row.has_stderr = !err.body.lines.empty();
@@ -750,6 +780,10 @@ Outcome run_binary(const std::string& binary, const std::vector<std::string>& ar
     struct rlimit lim {};
     lim.rlim_cur = lim.rlim_max = output_file_limit;
     ::setrlimit(RLIMIT_FSIZE, &lim);
+    if (::getrlimit(RLIMIT_STACK, &lim) == 0) {
+      lim.rlim_cur = lim.rlim_max < stack_limit ? lim.rlim_max : stack_limit;
+      ::setrlimit(RLIMIT_STACK, &lim);
+    }
     int in = ::open("/dev/null", O_RDONLY);
     int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -821,14 +855,20 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
     std::string why;
     if (ec) {
       report += "  cannot create the directory of " + s.name + ": " + ec.message() + "\n";
+    } else if (s.kind == Kind::link) {
+      fs::create_symlink(s.target, p, ec);
+      if (ec) report += "  cannot create link " + s.name + ": " + ec.message() + "\n";
     } else if (!append_file(p, compose(s.body), why)) {
       report += "  cannot write " + s.name + ": " + why + "\n";
     }
   }
+  fs::path run_dir = c.cwd.empty() ? scratch : scratch / c.cwd;
+  fs::create_directories(run_dir, ec);
+  if (ec) report += "  cannot create the directory to run in " + c.cwd + ": " + ec.message() + "\n";
   if (!report.empty()) return report;
 
   std::string out_path = capture.string() + ".stdout", err_path = capture.string() + ".stderr";
-  Outcome o = run_binary(binary, c.args, scratch.string(), out_path, err_path);
+  Outcome o = run_binary(binary, c.args, run_dir.string(), out_path, err_path);
   if (!o.exec_error.empty()) return "  " + o.exec_error + "\n";
 
   if (o.timed_out)
