@@ -1,7 +1,24 @@
 // The processing context.
 #include "core/context.h"
 
+#include "core/run_state.h"
+
 namespace ryn {
+
+Context::Context(RunState* r) : run(r) {
+  // A nested pass takes the buffers an earlier one left, so that a rule call
+  // allocates nothing for its lines once calls at its depth have run.
+  if (run != nullptr && !run->spare_lines.empty()) {
+    text_ = std::move(run->spare_lines.back());
+    run->spare_lines.pop_back();
+  }
+}
+
+Context::~Context() {
+  if (run == nullptr || text_.views.capacity() == 0) return;
+  text_.clear();
+  if (run->spare_lines.size() < run->spare_lines.capacity()) run->spare_lines.push_back(std::move(text_));
+}
 
 Context Context::child() const {
   Context c(run);
@@ -16,10 +33,14 @@ Context Context::child() const {
 }
 
 void Context::clear_lines() {
-  text.clear();
+  drop_lines();
   first = 0;
-  lines = 0;
   cursor = Cursor{};
+}
+
+void Context::drop_lines() {
+  text_.clear();
+  lines = 0;
 }
 
 }  // namespace ryn

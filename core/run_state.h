@@ -6,6 +6,7 @@
 
 #include "base/memory.h"
 #include "base/message.h"
+#include "core/lines.h"
 #include "core/rule.h"
 #include "core/variable.h"
 
@@ -23,6 +24,9 @@ struct PassHooks {
   void (*rule_call)(Context& cx, const Rule& rule) = nullptr;
   void (*directive_group)(Context& cx) = nullptr;
 };
+
+/// How many line buffers of ended contexts the run keeps for reuse.
+inline constexpr std::size_t kSpareLineTables = 64;
 
 struct RunState final : AbortFlush {
   /// Text of the last token read (at most 65535 bytes).
@@ -44,6 +48,15 @@ struct RunState final : AbortFlush {
   Output* output = nullptr;
   /// Where the markup pass hands rule calls and directive groups.
   PassHooks hooks;
+  /// The actual parameters of the rule call being expanded: their bytes in
+  /// a row and where each ends (rule application's own buffers).
+  Str call_actuals;
+  Vec<std::size_t> call_actual_ends;
+  /// Line buffers that ended contexts left for the next ones (room for a
+  /// fixed number, reserved at once, so that handing one back never allocates).
+  Vec<LineTable> spare_lines;
+
+  RunState() { spare_lines.reserve(kSpareLineTables); }
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.

@@ -29,24 +29,24 @@ namespace {
 [[gnu::noinline]] void body_cut(Context& doc) {
   const std::int32_t n = doc.lines;
   std::int32_t k = 0;
-  while (k < n && doc.line(k).find("<body") == Str::npos) doc.line(k++) = " ";
+  while (k < n && doc.line(k).find("<body") == std::string_view::npos) doc.set_line(k++, " ");
   if (k == n) return;
   std::int32_t e = k;
   std::size_t gt = doc.line(e).find('>', doc.line(e).find("<body"));
-  while (gt == Str::npos) {
+  while (gt == std::string_view::npos) {
     if (++e == n) {
       doc.cursor = Cursor{};
       fatal(&doc, "EOF inside a tag");
     }
     gt = doc.line(e).find('>');
   }
-  for (std::int32_t m = k; m < e; ++m) doc.line(m) = " ";
-  doc.line(e).erase(0, gt + 1);
+  for (std::int32_t m = k; m < e; ++m) doc.set_line(m, " ");
+  doc.set_line(e, doc.line(e).substr(gt + 1));
   for (std::int32_t m = e; m < n; ++m) {
     const std::size_t end = doc.line(m).find("</body>");
-    if (end == Str::npos) continue;
-    doc.line(m).resize(end);
-    for (++m; m < n; ++m) doc.line(m) = " ";
+    if (end == std::string_view::npos) continue;
+    doc.set_line(m, doc.line(m).substr(0, end));
+    for (++m; m < n; ++m) doc.set_line(m, " ");
     return;
   }
 }

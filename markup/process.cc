@@ -86,7 +86,7 @@ namespace {
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   while (cx.cursor.line < cx.lines) {
-    const Str& l = cx.line(cx.cursor.line);
+    const std::string_view l = cx.line(cx.cursor.line);
     const char* p = l.data();
     const std::size_t n = l.size();
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);

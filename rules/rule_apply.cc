@@ -23,39 +23,57 @@ bool is_ref_char(char c) {
 // The characters that substitution looks at; all others are copied as they stand.
 bool is_expand_special(char c) { return c == '\n' || c == '$' || c == '^' || c == '"' || c == '\''; }
 
-// Stores `line` as the next line of the expansion and starts a new one.
-void expansion_store_line(Context& xcx, Str& line) {
+// Ends the line being built in the store of `xcx` and starts a new one.
+void expansion_store_line(Context& xcx) {
   if (xcx.lines + 1 >= kMaxLines) {
     xcx.cursor.line = kMaxLines - 1;
     fatal_alloc(&xcx, kLineTableBytes);
   }
-  xcx.push_line(std::move(line));
-  line = Str();
+  LineStore& store = xcx.store();
+  xcx.push_kept_line(store.take(store.open().size()));
   xcx.cursor.line = xcx.lines;
 }
 
-void append_checked(Str& line, std::string_view s) {
-  if (s.size() > kMaxLineBytes - line.size())
-    mem_fail(line.size() + s.size());
+void append_checked(LineStore& line, std::string_view s) {
+  const std::size_t held = line.open().size();
+  if (s.size() > kMaxLineBytes - held) mem_fail(held + s.size());
   line.append(s);
 }
+
+// The actual parameters of the call being expanded: their bytes one after
+// the other, and where each ends. They live in the run, so that a call
+// allocates nothing for them; they are read and used up before the
+// expansion is processed, so nested calls never meet them.
+struct Actuals {
+  const Str& bytes;
+  const Vec<std::size_t>& ends;
+  std::size_t size() const { return ends.size(); }
+  std::string_view operator[](std::size_t k) const {
+    const std::size_t from = k == 0 ? 0 : ends[k - 1];
+    return std::string_view(bytes.data() + from, ends[k] - from);
+  }
+};
 
 // The actual value of the reference `ref`, or a fatal error when no formal
 // parameter has its text.
 // A reference is a token of the body: its text stays in the token text,
 // where a message about the end of the expansion may show it.
-const Str& actual_of(Context& xcx, const Rule& rule, const Vec<Str>& actuals,
-                     std::string_view ref) {
+std::string_view actual_of(Context& xcx, const Rule& rule, const Actuals& actuals,
+                           std::string_view ref) {
   xcx.run->token_text.assign(ref);
   for (std::size_t k = 0; k < rule.params.size(); ++k)
     if (rule.params[k] == ref) return actuals[k];
   fatal(&xcx, "Invalid actual parameter: '%s'", ref);
 }
 
-// Reads the actual parameters of a call of `rule` from `cx`; none when the
-// rule has no formal parameters.
-Vec<Str> rule_read_actuals(const Rule& rule, Context& cx) {
-  Vec<Str> actuals;
+// Reads the actual parameters of a call of `rule` from `cx` into the run's
+// call buffers; none when the rule has no formal parameters.
+Actuals rule_read_actuals(const Rule& rule, Context& cx) {
+  Str& bytes = cx.run->call_actuals;
+  Vec<std::size_t>& ends = cx.run->call_actual_ends;
+  bytes.clear();
+  ends.clear();
+  const Actuals actuals{bytes, ends};
   if (rule.params.empty()) return actuals;
   // At the end of the text each check below meets TK_END and shows the
   // previous token's text.
@@ -64,7 +82,8 @@ Vec<Str> rule_read_actuals(const Rule& rule, Context& cx) {
     int t = token_get(cx);
     if (t != TK_NAME && t != TK_STRING)
       fatal(&cx, "Invalid actual parameter: '%s'", token_text(cx));
-    actuals.push_back(token_text(cx));
+    bytes.append(token_text(cx));
+    ends.push_back(bytes.size());
     t = token_get(cx);
     if (t == ')') break;
     if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
@@ -76,10 +95,10 @@ Vec<Str> rule_read_actuals(const Rule& rule, Context& cx) {
 // Puts `actuals` in place of the references in the rule's body and appends
 // the result, split at the line ends outside quotes, as lines of `xcx` from
 // its line `lines` on. Messages show the line being built.
-void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
+void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   const Str& body = rule.body;
   const std::size_t n = body.size();
-  Str line;
+  LineStore& line = xcx.store();
   bool in_quotes = false;
   char quote = 0;
   xcx.cursor.line = xcx.lines;
@@ -98,7 +117,7 @@ void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
     // it stays in the expansion itself.
     const bool shielded = i > 0 && body[i - 1] == '\\';
     if (c == '\n' && !in_quotes) {
-      expansion_store_line(xcx, line);
+      expansion_store_line(xcx);
       ++i;
       continue;
     }
@@ -121,7 +140,7 @@ void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
     append_checked(line, std::string_view(&c, 1));
     ++i;
   }
-  expansion_store_line(xcx, line);
+  expansion_store_line(xcx);
 }
 
 // The cold paths of a call stay out of its frame, which is live once per
@@ -147,7 +166,7 @@ void rule_expand(Context& xcx, const Rule& rule, const Vec<Str>& actuals) {
   tag_push(cx, *rule.tag);
   rule_fill(xcx, rule, cx);
   // The lines are joined with nothing between them.
-  for (const Str& l : xcx.text) out.write(l);
+  for (std::int32_t l = xcx.first; l < xcx.lines; ++l) out.write(xcx.line(l));
   xcx.clear_lines();
   tag_copy_rest(cx);
   out.put('>');

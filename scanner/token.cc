@@ -24,7 +24,7 @@ namespace {
 void token_name(Context& cx) {
   if (cx.cursor.line >= cx.lines) return;
   Str& text = cx.run->token_text;
-  const Str& l = cx.line(cx.cursor.line);
+  const std::string_view l = cx.line(cx.cursor.line);
   const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
   std::size_t j = i;
   while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;

@@ -30,7 +30,7 @@ inline bool token_is_name_char(int c) {
 /// Returns the next character (0 to 255), '\n' at each line end, or TK_END.
 inline int token_getc(Context& cx) {
   if (cx.cursor.line >= cx.lines) return TK_END;
-  const Str& l = cx.line(cx.cursor.line);
+  const std::string_view l = cx.line(cx.cursor.line);
   if (static_cast<std::size_t>(cx.cursor.column) < l.size())
     return static_cast<unsigned char>(l[static_cast<std::size_t>(cx.cursor.column++)]);
   ++cx.cursor.line;
