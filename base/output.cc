@@ -16,7 +16,7 @@ Output::~Output() {
   if (file_) spill();
 }
 
-void Output::write(std::string_view s) {
+void Output::write_long(std::string_view s) {
   while (!s.empty()) {
     if (used_ == buffer_.size()) spill();
     std::size_t n = std::min(s.size(), buffer_.size() - used_);

@@ -83,6 +83,24 @@ void markup_process(Context& cx) {
 
 namespace {
 
+// The index of the first byte of p[i, n) that is '<' or above 127, or n.
+// Whole words are tested at once; a word that holds one is searched byte by byte.
+std::size_t html_text_end(const char* p, std::size_t i, std::size_t n) {
+  using Word = std::size_t;
+  constexpr Word kOnes = ~Word{0} / 255;  // 0x01 in every byte
+  constexpr Word kHighs = kOnes * 0x80;
+  constexpr Word kLts = kOnes * static_cast<unsigned char>('<');
+  while (n - i >= sizeof(Word)) {
+    Word w;
+    std::memcpy(&w, p + i, sizeof w);
+    const Word x = w ^ kLts;  // a zero byte where w holds '<'
+    if ((((x - kOnes) & ~x) | w) & kHighs) break;
+    i += sizeof(Word);
+  }
+  while (i < n && p[i] != '<' && static_cast<unsigned char>(p[i]) < 128) ++i;
+  return i;
+}
+
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   while (cx.cursor.line < cx.lines) {
@@ -91,9 +109,9 @@ int text_copy(Context& cx) {
     const std::size_t n = l.size();
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     while (i < n) {
-      std::size_t j = i;
+      std::size_t j;
       if (cx.html) {
-        while (j < n && p[j] != '<' && static_cast<unsigned char>(p[j]) < 128) ++j;
+        j = html_text_end(p, i, n);
       } else {
         const void* lt = std::memchr(p + i, '<', n - i);
         j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
@@ -118,22 +136,48 @@ int text_copy(Context& cx) {
 
 void tag_copy_rest(Context& cx) {
   Output& out = *cx.out;
-  for (;;) {
-    int c = token_getc(cx);
-    if (c == '>') return;
-    if (c == TK_END) fatal(&cx, "EOF inside a string");
-    out.put(static_cast<char>(c));
-    if (c != '"' && c != '\'') continue;
-    // A quoted run ends at the same quote when no backslash stands just before it.
-    int before = c;
-    for (;;) {
-      int d = token_getc(cx);
-      if (d == TK_END) fatal(&cx, "EOF inside a string");
-      out.put(static_cast<char>(d));
-      if (d == c && before != '\\') break;
-      before = d;
+  // The quote of the quoted run being copied, or 0. A quoted run ends at the
+  // same quote when no backslash stands just before it on its line (a line
+  // end before it is no backslash either).
+  char quote = 0;
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t n = l.size();
+    std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    while (i < n) {
+      std::size_t j = i;
+      if (quote == 0) {
+        while (j < n && l[j] != '>' && l[j] != '"' && l[j] != '\'') ++j;
+        if (j == n) {
+          out.write(l.substr(i));
+          break;
+        }
+        if (l[j] == '>') {
+          out.write(l.substr(i, j - i));
+          cx.cursor.column = static_cast<std::int32_t>(j + 1);
+          return;
+        }
+        quote = l[j];
+      } else {
+        for (;;) {
+          j = l.find(quote, j);
+          if (j == std::string_view::npos || j == 0 || l[j - 1] != '\\') break;
+          ++j;
+        }
+        if (j == std::string_view::npos) {
+          out.write(l.substr(i));
+          break;
+        }
+        quote = 0;
+      }
+      out.write(l.substr(i, j + 1 - i));
+      i = j + 1;
     }
+    out.put('\n');
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
   }
+  fatal(&cx, "EOF inside a string");
 }
 
 namespace {
@@ -157,20 +201,22 @@ void comment_copy(Context& cx, int k) {
     out.put('>');
     return;
   }
-  for (;;) {
-    int c = token_getc(cx);
-    if (c == TK_END) fatal(&cx, "Invalid html comment tag");
-    out.put(static_cast<char>(c));
-    if (c != '-') continue;
-    int a = token_getc(cx);
-    int b = token_getc(cx);
-    if (a == '-' && b == '>') {
-      out.write("->");
+  // The comment runs through the first "-->"; a line end is never part of one.
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    const std::size_t end = i < l.size() ? l.find("-->", i) : std::string_view::npos;
+    if (end != std::string_view::npos) {
+      out.write(l.substr(i, end + 3 - i));
+      cx.cursor.column = static_cast<std::int32_t>(end + 3);
       return;
     }
-    if (b != TK_END) token_ungetc(b, cx);
-    if (a != TK_END) token_ungetc(a, cx);
+    if (i < l.size()) out.write(l.substr(i));
+    out.put('\n');
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
   }
+  fatal(&cx, "Invalid html comment tag");
 }
 
 }  // namespace
