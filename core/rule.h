@@ -29,8 +29,12 @@ struct Rule {
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
  public:
-  /// The rule called `name`, or nullptr. Costs one hash of the name.
-  const Rule* find(std::string_view name) const;
+  /// The rule called `name`, or nullptr. A name whose length or first byte
+  /// no rule has costs two bit tests; others one hash of the name.
+  const Rule* find(std::string_view name) const {
+    if (!might_hold(name)) return nullptr;
+    return find_indexed(name);
+  }
   /// Adds a rule whose name is not in the list yet; it becomes the newest.
   /// Rules already in the list stay where they are.
   void insert(Rule rule);
@@ -50,8 +54,22 @@ class RuleList {
   using Index = std::unordered_map<Str, std::size_t, NameHash, std::equal_to<>,
                                    CheckedAllocator<std::pair<const Str, std::size_t>>>;
 
+  bool might_hold(std::string_view name) const {
+    const std::size_t len = name.size() < 63 ? name.size() : 63;
+    if ((lengths_ >> len & 1u) == 0) return false;
+    if (name.empty()) return true;
+    const auto first = static_cast<unsigned char>(name[0]);
+    return (first_bytes_[first >> 6] >> (first & 63) & 1u) != 0;
+  }
+  const Rule* find_indexed(std::string_view name) const;
+
   Vec<Rule> rules_;
   Index index_;  // name -> position in rules_
+  // Filters in front of the index: bit k of lengths_ is set when a rule name
+  // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
+  // that a rule name begins with.
+  std::uint64_t lengths_ = 0;
+  std::uint64_t first_bytes_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace ryn

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/memory.h"
 #include "base/message.h"
@@ -25,14 +26,45 @@ struct PassHooks {
   void (*directive_group)(Context& cx) = nullptr;
 };
 
+/// The names of the open tags, innermost last, kept one after the other in
+/// one buffer: a push or a pop allocates nothing once the stack has been as
+/// deep before.
+class TagStack {
+ public:
+  bool empty() const { return ends_.empty(); }
+  std::size_t size() const { return ends_.size(); }
+  /// The innermost name; the stack must not be empty.
+  std::string_view top() const {
+    const std::size_t from = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
+    return std::string_view(bytes_.data() + from, bytes_.size() - from);
+  }
+  void push(std::string_view name) {
+    bytes_.append(name);
+    ends_.push_back(bytes_.size());
+  }
+  /// Drops the innermost name; the stack must not be empty.
+  void pop() {
+    ends_.pop_back();
+    bytes_.resize(ends_.empty() ? 0 : ends_.back());
+  }
+  void clear() {
+    bytes_.clear();
+    ends_.clear();
+  }
+
+ private:
+  Str bytes_;
+  Vec<std::size_t> ends_;
+};
+
 /// How many line buffers of ended contexts the run keeps for reuse.
 inline constexpr std::size_t kSpareLineTables = 64;
 
 struct RunState final : AbortFlush {
   /// Text of the last token read (at most 65535 bytes).
   Str token_text;
-  /// The open-tag stack; its last element is the innermost open tag.
-  Vec<Str> tag_stack;
+  /// The open-tag stack.
+  TagStack tag_stack;
   /// The rules loaded, shared by every context.
   RuleList rules;
   /// The variables the directives defined; never emptied between documents.

@@ -73,22 +73,38 @@ int token_string(int q, Context& cx) {
 }  // namespace
 
 int token_get(Context& cx) {
-  int c;
-  do {
-    c = token_getc(cx);
-  } while (token_is_space(c));
-  if (c == TK_END) return TK_END;
+  // White space is skipped within a line at once; a line end is white space.
+  std::string_view l;
+  std::size_t i = 0;
+  for (;;) {
+    if (cx.cursor.line >= cx.lines) return TK_END;
+    l = cx.line(cx.cursor.line);
+    i = static_cast<std::size_t>(cx.cursor.column);
+    while (i < l.size() && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+    if (i < l.size()) break;
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  const int c = static_cast<unsigned char>(l[i]);
   Str& text = cx.run->token_text;
+  const bool param = c == '$' || c == '^';
+  if (param || token_is_name_char(c)) {
+    std::size_t j = i + 1;
+    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+    if (j - i <= kMaxToken) {
+      // A name never spans lines: the whole run is taken from the line.
+      text.assign(l.data() + i, j - i);
+      cx.cursor.column = static_cast<std::int32_t>(j);
+      return param ? TK_PARAM : TK_NAME;
+    }
+    cx.cursor.column = static_cast<std::int32_t>(i + 1);
+    text.assign(1, static_cast<char>(c));
+    token_name(cx);
+    return param ? TK_PARAM : TK_NAME;
+  }
+  cx.cursor.column = static_cast<std::int32_t>(i + 1);
   text.assign(1, static_cast<char>(c));
   if (c == '"' || c == '\'') return token_string(c, cx);
-  if (c == '$' || c == '^') {
-    token_name(cx);
-    return TK_PARAM;
-  }
-  if (token_is_name_char(c)) {
-    token_name(cx);
-    return TK_NAME;
-  }
   return c;
 }
 

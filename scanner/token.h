@@ -21,10 +21,21 @@ inline constexpr std::size_t kMaxToken = 65535;
 
 /// White space: tab, line feed, vertical tab, form feed, carriage return, blank.
 inline bool token_is_space(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+namespace token_detail {
+struct NameChars {
+  bool is[256] = {};
+  constexpr NameChars() {
+    for (int c = 0; c < 256; ++c)
+      is[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '.';
+  }
+};
+inline constexpr NameChars kNameChars;
+}  // namespace token_detail
+
 /// Name characters: ASCII letters and digits, '_' and '.'.
 inline bool token_is_name_char(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.';
+  return c >= 0 && c < 256 && token_detail::kNameChars.is[c];
 }
 
 /// Returns the next character (0 to 255), '\n' at each line end, or TK_END.
