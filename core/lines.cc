@@ -1,7 +1,10 @@
 // Line storage: blocks of bytes that stay in place while their lines are held.
 #include "core/lines.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -13,6 +16,22 @@ constexpr std::size_t kMinBlock = 4096;
 constexpr std::size_t kKeptBlock = 64 * 1024;
 // Past this size a growing store adds blocks of about the size it holds.
 constexpr std::size_t kStepCap = 1024 * 1024;
+// A block this large (a loaded file) asks for huge pages: thousands of page
+// faults on first touch become a few.
+constexpr std::size_t kHugeBlock = 4 * 1024 * 1024;
+constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+
+void advise_huge(void* p, std::size_t n) {
+#ifdef MADV_HUGEPAGE
+  const auto from = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kHugePage - 1);
+  if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
 // A line table keeps the room for this many views when it is cleared.
 constexpr std::size_t kKeptViews = 4096;
 
@@ -57,6 +76,7 @@ void LineStore::grow(std::size_t n) {
   if (block_ != nullptr) cap = std::max(cap, std::min(block_->cap, kStepCap / 2) * 2);
   cap = std::min(cap, limit);
   auto* b = static_cast<Block*>(mem_alloc(sizeof(Block) + cap));
+  if (cap >= kHugeBlock) advise_huge(b, sizeof(Block) + cap);
   b->prev = block_;
   b->cap = cap;
   char* to = reinterpret_cast<char*>(b + 1);
