@@ -42,6 +42,39 @@ void token_name(Context& cx) {
 int token_string(int q, Context& cx) {
   Str& text = cx.run->token_text;
   text.clear();
+  // Runs between the quote, backslashes and line ends are taken from the
+  // line at once while the text stays within its bound; the loop below goes
+  // on byte by byte from where the runs stop.
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const auto i = static_cast<std::size_t>(cx.cursor.column);
+    std::size_t k = i;
+    while (k < l.size() && l[k] != q && l[k] != '\\') ++k;
+    // The run, and the line end or the escaped byte behind it.
+    if (text.size() + (k - i) + 1 > kMaxToken) break;
+    text.append(l.data() + i, k - i);
+    if (k == l.size()) {
+      text.push_back('\n');
+      ++cx.cursor.line;
+      cx.cursor.column = 0;
+      continue;
+    }
+    if (l[k] == q) {
+      cx.cursor.column = static_cast<std::int32_t>(k + 1);
+      return TK_STRING;
+    }
+    if (k + 1 == l.size()) {  // a backslash at the line end: byte by byte
+      cx.cursor.column = static_cast<std::int32_t>(k);
+      break;
+    }
+    char e = l[k + 1];
+    if (e == 'n')
+      e = '\n';
+    else if (e == 't')
+      e = '\t';
+    text.push_back(e);
+    cx.cursor.column = static_cast<std::int32_t>(k + 2);
+  }
   bool warned = false;
   for (;;) {
     int c = token_getc(cx);
