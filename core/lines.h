@@ -33,9 +33,25 @@ class LineStore {
   /// The `n` bytes written behind the open piece join it.
   void commit(std::size_t n) { used_ += n; }
   void append(std::string_view s) {
-    char* p = reserve(s.size());
-    if (!s.empty()) __builtin_memcpy(p, s.data(), s.size());
-    used_ += s.size();
+    const std::size_t n = s.size();
+    char* p = reserve(n);
+    const char* from = s.data();
+    used_ += n;
+    // Short pieces (words, actual values) are copied by two overlapping
+    // moves of a fixed size instead of a call.
+    if (n >= 8 && n <= 16) {
+      __builtin_memcpy(p, from, 8);
+      __builtin_memcpy(p + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      __builtin_memcpy(p, from, 4);
+      __builtin_memcpy(p + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+      __builtin_memcpy(p, from, n);
+    } else if (n > 0) {
+      p[0] = from[0];
+      p[n / 2] = from[n / 2];
+      p[n - 1] = from[n - 1];
+    }
   }
 
   /// The open piece.

@@ -21,7 +21,14 @@ bool is_ref_char(char c) {
 }
 
 // The characters that substitution looks at; all others are copied as they stand.
-bool is_expand_special(char c) { return c == '\n' || c == '$' || c == '^' || c == '"' || c == '\''; }
+struct ExpandSpecials {
+  bool is[256] = {};
+  constexpr ExpandSpecials() {
+    for (const char c : {'\n', '$', '^', '"', '\''}) is[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr ExpandSpecials kExpandSpecials;
+bool is_expand_special(char c) { return kExpandSpecials.is[static_cast<unsigned char>(c)]; }
 
 // Ends the line being built in the store of `xcx` and starts a new one.
 void expansion_store_line(Context& xcx) {
@@ -62,7 +69,7 @@ std::string_view actual_of(Context& xcx, const Rule& rule, const Actuals& actual
                            std::string_view ref) {
   xcx.run->token_text.assign(ref);
   for (std::size_t k = 0; k < rule.params.size(); ++k)
-    if (rule.params[k] == ref) return actuals[k];
+    if (std::string_view(rule.params[k]) == ref) return actuals[k];
   fatal(&xcx, "Invalid actual parameter: '%s'", ref);
 }
 
