@@ -2,12 +2,13 @@
 // over the file in a child context that writes into the same output.
 #include "directives/include.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "base/output.h"
 #include "core/diag.h"
@@ -95,24 +96,25 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
   {
-    std::error_code ec;
-    const std::filesystem::path p(std::string(path.data(), path.size()));
-    if (std::filesystem::is_regular_file(p, ec)) {
-      const std::uintmax_t size = std::filesystem::file_size(p, ec);
-      if (!ec) left = size;
-    }
+    struct stat st;
+    if (::fstat(fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode))
+      left = static_cast<std::uintmax_t>(st.st_size);
   }
+  // The copy reads in large steps: a stream buffer would only add a copy.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   Output& out = *cx.out;
   if (escape) out.write("<pre>\n");
-  Vec<char> buffer(64 * 1024);
+  // A leaf of the nesting, so the buffer can live in its frame (not cleared:
+  // only the bytes read are used).
+  char buffer[64 * 1024];
   for (;;) {
-    std::size_t want = buffer.size();
+    std::size_t want = sizeof buffer;
     if (left && *left < want) want = static_cast<std::size_t>(*left);
     if (want == 0) break;
-    const std::size_t got = std::fread(buffer.data(), 1, want, in.get());
+    const std::size_t got = std::fread(buffer, 1, want, in.get());
     if (got == 0) break;
     if (left) *left -= got;
-    const char* p = buffer.data();
+    const char* p = buffer;
     const char* end = p + got;
     if (!escape) {
       out.write(std::string_view(p, got));

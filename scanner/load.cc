@@ -48,6 +48,9 @@ std::size_t load_size_hint(std::FILE* f) {
 void text_load(Context& cx) {
   RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
   FilePtr in = file_open(&cx, *cx.file_name, "r");
+  // The bytes go straight into the store in large steps: a stream buffer
+  // would only add a copy.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   cx.clear_lines();
   LineStore& store = cx.store();
   // One byte more than the size, so that the read that meets the end of the
