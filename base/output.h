@@ -61,7 +61,23 @@ class Output {
   void write_long(std::string_view s);
 
   FilePtr file_;
-  Vec<char> buffer_;
+  // The buffer's bytes are written before they are read: not cleared, so
+  // that a run over many small documents does not clear it for each.
+  class Buffer {
+   public:
+    explicit Buffer(std::size_t n) : p_(static_cast<char*>(mem_alloc_uninit(n))), n_(n) {}
+    ~Buffer() { mem_free(p_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    char* data() const { return p_; }
+    std::size_t size() const { return n_; }
+    char& operator[](std::size_t i) { return p_[i]; }
+
+   private:
+    char* p_;
+    std::size_t n_;
+  };
+  Buffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -75,7 +75,7 @@ void LineStore::grow(std::size_t n) {
   if (open_bytes > 0 && want <= limit / 2) cap = std::max(cap, 2 * want);
   if (block_ != nullptr) cap = std::max(cap, std::min(block_->cap, kStepCap / 2) * 2);
   cap = std::min(cap, limit);
-  auto* b = static_cast<Block*>(mem_alloc(sizeof(Block) + cap));
+  auto* b = static_cast<Block*>(mem_alloc_uninit(sizeof(Block) + cap));
   if (cap >= kHugeBlock) advise_huge(b, sizeof(Block) + cap);
   b->prev = block_;
   b->cap = cap;
