@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 
@@ -83,24 +84,6 @@ void markup_process(Context& cx) {
 
 namespace {
 
-// The index of the first byte of p[i, n) that is '<' or above 127, or n.
-// Whole words are tested at once; a word that holds one is searched byte by byte.
-std::size_t html_text_end(const char* p, std::size_t i, std::size_t n) {
-  using Word = std::size_t;
-  constexpr Word kOnes = ~Word{0} / 255;  // 0x01 in every byte
-  constexpr Word kHighs = kOnes * 0x80;
-  constexpr Word kLts = kOnes * static_cast<unsigned char>('<');
-  while (n - i >= sizeof(Word)) {
-    Word w;
-    std::memcpy(&w, p + i, sizeof w);
-    const Word x = w ^ kLts;  // a zero byte where w holds '<'
-    if ((((x - kOnes) & ~x) | w) & kHighs) break;
-    i += sizeof(Word);
-  }
-  while (i < n && p[i] != '<' && static_cast<unsigned char>(p[i]) < 128) ++i;
-  return i;
-}
-
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   while (cx.cursor.line < cx.lines) {
@@ -111,7 +94,7 @@ int text_copy(Context& cx) {
     while (i < n) {
       std::size_t j;
       if (cx.html) {
-        j = html_text_end(p, i, n);
+        j = scan_html_text(p, i, n);
       } else {
         const void* lt = std::memchr(p + i, '<', n - i);
         j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
@@ -138,41 +121,36 @@ void tag_copy_rest(Context& cx) {
   Output& out = *cx.out;
   // The quote of the quoted run being copied, or 0. A quoted run ends at the
   // same quote when no backslash stands just before it on its line (a line
-  // end before it is no backslash either).
+  // end before it is no backslash either). What a line holds of the tag is
+  // written at once.
   char quote = 0;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
-    std::size_t i = static_cast<std::size_t>(cx.cursor.column);
-    while (i < n) {
-      std::size_t j = i;
+    const auto from = static_cast<std::size_t>(cx.cursor.column);
+    std::size_t j = from;
+    while (j < n) {
       if (quote == 0) {
-        while (j < n && l[j] != '>' && l[j] != '"' && l[j] != '\'') ++j;
-        if (j == n) {
-          out.write(l.substr(i));
-          break;
-        }
+        j = scan_tag_rest(l.data(), j, n);
+        if (j == n) break;
         if (l[j] == '>') {
-          out.write(l.substr(i, j - i));
+          out.write(l.substr(from, j - from));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           return;
         }
         quote = l[j];
       } else {
         for (;;) {
-          j = l.find(quote, j);
-          if (j == std::string_view::npos || j == 0 || l[j - 1] != '\\') break;
+          j = scan_byte(l.data(), j, n, quote);
+          if (j == n || j == 0 || l[j - 1] != '\\') break;
           ++j;
         }
-        if (j == std::string_view::npos) {
-          out.write(l.substr(i));
-          break;
-        }
+        if (j == n) break;
         quote = 0;
       }
-      out.write(l.substr(i, j + 1 - i));
-      i = j + 1;
+      ++j;
     }
+    out.write(l.substr(from));
     out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
