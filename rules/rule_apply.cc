@@ -73,6 +73,53 @@ std::string_view actual_of(Context& xcx, const Rule& rule, const Actuals& actual
   fatal(&xcx, "Invalid actual parameter: '%s'", ref);
 }
 
+// The common call: its whole list of actual parameters on the line at the
+// cursor, names and string literals without backslashes, blanks between
+// them. Reads it into `bytes` and `ends` with the effects of the token reads
+// of rule_read_actuals (the cursor behind the ')', ")" the token text) and
+// returns true; any other form gives false with nothing changed.
+bool rule_read_actuals_on_line(Context& cx, Str& bytes, Vec<std::size_t>& ends) {
+  if (cx.cursor.line >= cx.lines) return false;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const std::size_t n = l.size();
+  auto i = static_cast<std::size_t>(cx.cursor.column);
+  auto blanks = [&] {
+    while (i < n && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+  };
+  blanks();
+  if (i == n || l[i] != '(') return false;
+  ++i;
+  for (;;) {
+    blanks();
+    if (i == n) return false;
+    const char c = l[i];
+    std::size_t from, to;
+    if (token_is_name_char(static_cast<unsigned char>(c))) {
+      from = i;
+      while (i < n && token_is_name_char(static_cast<unsigned char>(l[i]))) ++i;
+      to = i;
+    } else if (c == '"' || c == '\'') {
+      from = ++i;
+      while (i < n && l[i] != c && l[i] != '\\') ++i;
+      if (i == n || l[i] != c) return false;
+      to = i++;
+    } else {
+      return false;
+    }
+    if (to - from >= kMaxToken) return false;
+    blanks();
+    if (i == n || (l[i] != ')' && l[i] != ',')) return false;
+    bytes.append(l.data() + from, to - from);
+    ends.push_back(bytes.size());
+    if (l[i++] == ')') break;
+  }
+  Str& text = cx.run->token_text;
+  text.clear();
+  text.push_back(')');
+  cx.cursor.column = static_cast<std::int32_t>(i);
+  return true;
+}
+
 // Reads the actual parameters of a call of `rule` from `cx` into the run's
 // call buffers; none when the rule has no formal parameters.
 Actuals rule_read_actuals(const Rule& rule, Context& cx) {
@@ -82,6 +129,12 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
   ends.clear();
   const Actuals actuals{bytes, ends};
   if (rule.params.empty()) return actuals;
+  if (rule_read_actuals_on_line(cx, bytes, ends)) {
+    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+    return actuals;
+  }
+  bytes.clear();
+  ends.clear();
   // At the end of the text each check below meets TK_END and shows the
   // previous token's text.
   token_expect('(', cx);
