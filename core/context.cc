@@ -8,16 +8,14 @@ namespace ryn {
 Context::Context(RunState* r) : run(r) {
   // A nested pass takes the buffers an earlier one left, so that a rule call
   // allocates nothing for its lines once calls at its depth have run.
-  if (run != nullptr && !run->spare_lines.empty()) {
-    text_ = std::move(run->spare_lines.back());
-    run->spare_lines.pop_back();
-  }
+  if (run != nullptr && run->spare_count > 0) text_.swap(run->spare_lines[--run->spare_count]);
 }
 
 Context::~Context() {
   if (run == nullptr || text_.views.capacity() == 0) return;
+  if (run->spare_count == run->spare_lines.size()) return;
   text_.clear();
-  if (run->spare_lines.size() < run->spare_lines.capacity()) run->spare_lines.push_back(std::move(text_));
+  text_.swap(run->spare_lines[run->spare_count++]);
 }
 
 Context Context::child() const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "base/memory.h"
 
@@ -74,6 +75,12 @@ class LineStore {
   /// Drops every byte; a small block stays for the next text.
   void clear() noexcept;
 
+  void swap(LineStore& o) noexcept {
+    std::swap(block_, o.block_);
+    std::swap(open_, o.open_);
+    std::swap(used_, o.used_);
+  }
+
  private:
   struct Block {
     Block* prev;
@@ -95,6 +102,11 @@ struct LineTable {
 
   /// Drops every line; small buffers stay for reuse.
   void clear() noexcept;
+
+  void swap(LineTable& o) noexcept {
+    views.swap(o.views);
+    store.swap(o.store);
+  }
 };
 
 }  // namespace ryn

@@ -84,11 +84,13 @@ struct RunState final : AbortFlush {
   /// a row and where each ends (rule application's own buffers).
   Str call_actuals;
   Vec<std::size_t> call_actual_ends;
-  /// Line buffers that ended contexts left for the next ones (room for a
-  /// fixed number, reserved at once, so that handing one back never allocates).
+  /// Line buffers that ended contexts left for the next ones: the first
+  /// `spare_count` slots hold them (a fixed number of slots, made at once, so
+  /// that handing one back never allocates).
   Vec<LineTable> spare_lines;
+  std::size_t spare_count = 0;
 
-  RunState() { spare_lines.reserve(kSpareLineTables); }
+  RunState() : spare_lines(kSpareLineTables) {}
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.

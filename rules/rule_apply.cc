@@ -227,7 +227,6 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   rule_fill(xcx, rule, cx);
   // The lines are joined with nothing between them.
   for (std::int32_t l = xcx.first; l < xcx.lines; ++l) out.write(xcx.line(l));
-  xcx.clear_lines();
   tag_copy_rest(cx);
   out.put('>');
 }
@@ -252,7 +251,7 @@ void rule_apply(Context& cx, const Rule& rule) {
     NestingLevel level(*cx.run);
     markup_process(xcx);
   }
-  xcx.clear_lines();
+  // The expansion's lines go with xcx.
   tag_copy_rest(cx);
 }
 
