@@ -128,7 +128,7 @@ void tag_copy_rest(Context& cx) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
     const auto from = static_cast<std::size_t>(cx.cursor.column);
-    if (from < n && l[from] == '>') {  // nothing but the '>' (a call's end)
+    if (quote == 0 && from < n && l[from] == '>') {  // just the '>' (a call's end)
       cx.cursor.column += 1;
       return;
     }
