@@ -55,6 +55,8 @@ class LineStore {
     }
   }
 
+  /// How many bytes the open piece holds.
+  std::size_t open_size() const { return used_ - open_; }
   /// The open piece.
   std::string_view open() const {
     return block_ == nullptr ? std::string_view() : std::string_view(data() + open_, used_ - open_);

@@ -41,8 +41,8 @@ void expansion_store_line(Context& xcx) {
   xcx.cursor.line = xcx.lines;
 }
 
-void append_checked(LineStore& line, std::string_view s) {
-  const std::size_t held = line.open().size();
+[[gnu::always_inline]] inline void append_checked(LineStore& line, std::string_view s) {
+  const std::size_t held = line.open_size();
   if (s.size() > kMaxLineBytes - held) mem_fail(held + s.size());
   line.append(s);
 }
