@@ -218,9 +218,9 @@ class Driver {
   }
 
   void process_string(std::string_view text, std::string_view file) {
-    const std::optional<Str> saved = cx_.output_name;
+    const SharedStr saved = cx_.output_name;
     cx_.clear_lines();
-    cx_.push_line(Str(text));
+    cx_.push_line(text);
     cx_.output_name = Str(file);
     dep_begin(cx_, *cx_.output_name, nullptr, rule_files_);
     last_text_name_ = cx_.file_name;
@@ -232,12 +232,11 @@ class Driver {
     cx_.output_name = saved;
     // The string's line goes, the cursor stays where the pass left it (the
     // prefix of later messages shows it).
-    cx_.text.clear();
-    cx_.lines = 0;
+    cx_.drop_lines();
   }
 
   void process_file(const Str& file) {
-    const std::optional<Str> saved = cx_.output_name;
+    const SharedStr saved = cx_.output_name;
     if (run_.rules.empty()) warn(&cx_, "No rule file loaded");
     cx_.file_name = file;
     document_load(cx_);
@@ -259,7 +258,7 @@ class Driver {
   RunState run_;
   Context cx_;
   // The name and line count of the last text processed.
-  std::optional<Str> last_text_name_;
+  SharedStr last_text_name_;
   std::int32_t last_text_end_ = 0;
 };
 

@@ -1,20 +1,23 @@
 // Opening files by name.
 #include "base/file.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 namespace ryn {
 
 FilePtr file_try_open(const Str& name, const char* mode) {
   // A NUL would cut the name short and open some other file.
   if (name.find('\0') != Str::npos) return nullptr;
-  if (mode[0] == 'r') {
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::string(name.data(), name.size()), ec)) return nullptr;
+  FilePtr f(std::fopen(name.c_str(), mode));
+  if (f && mode[0] == 'r') {
+    // A directory opens for reading but holds no text; the check is made on
+    // the stream opened, one system call for the name.
+    struct stat st;
+    if (::fstat(fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
   }
-  return FilePtr(std::fopen(name.c_str(), mode));
+  return f;
 }
 
 }  // namespace ryn

@@ -29,6 +29,15 @@ void* mem_alloc(std::size_t size) {
   return data;
 }
 
+void* mem_alloc_uninit(std::size_t size) {
+  if (size > std::numeric_limits<std::size_t>::max() - kHeader) mem_fail(size);
+  void* block = std::malloc(size + kHeader);
+  if (block == nullptr) mem_fail(size);
+  void* data = static_cast<char*>(block) + kHeader;
+  *guard_of(data) = kMemGuard;
+  return data;
+}
+
 void* mem_realloc(void* p, std::size_t size) {
   RYN_ASSERT(nullptr, p != NULL, "ryn");
   RYN_ASSERT(nullptr, *guard_of(p) == kMemGuard, "ryn");

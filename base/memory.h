@@ -16,6 +16,9 @@ inline constexpr std::uint32_t kMemGuard = 0x12345678u;
 /// Allocates `size` zero-filled bytes behind a guard word. Failure is the fatal
 /// error "Allocation error [%i bytes]" without a position.
 void* mem_alloc(std::size_t size);
+/// As mem_alloc, with the bytes left as they are: for buffers whose bytes
+/// are always written before they are read.
+void* mem_alloc_uninit(std::size_t size);
 /// Resizes a checked block, keeping its data; failure as for mem_alloc.
 void* mem_realloc(void* p, std::size_t size);
 /// Releases a checked block; asserts that it is one.

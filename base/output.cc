@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
 }
 
-Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize, '\0') {
+Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
   // Our buffer is the only one: every spill goes straight to the file.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
@@ -16,7 +16,7 @@ Output::~Output() {
   if (file_) spill();
 }
 
-void Output::write(std::string_view s) {
+void Output::write_long(std::string_view s) {
   while (!s.empty()) {
     if (used_ == buffer_.size()) spill();
     std::size_t n = std::min(s.size(), buffer_.size() - used_);

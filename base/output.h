@@ -25,7 +25,28 @@ class Output {
     if (used_ == buffer_.size()) spill();
     buffer_[used_++] = c;
   }
-  void write(std::string_view s);
+  void write(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n > buffer_.size() - used_) return write_long(s);
+    char* to = buffer_.data() + used_;
+    const char* from = s.data();
+    used_ += n;
+    // Short runs (names, attributes, words) are the most common: copied by
+    // two overlapping moves of a fixed size instead of a call.
+    if (n >= 8 && n <= 16) {
+      __builtin_memcpy(to, from, 8);
+      __builtin_memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      __builtin_memcpy(to, from, 4);
+      __builtin_memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+      __builtin_memcpy(to, from, n);
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  }
 
   /// Hands everything buffered to the file, so that another reader of the
   /// file sees it; false if a write failed, now or before.
@@ -37,9 +58,26 @@ class Output {
 
  private:
   void spill() noexcept;
+  void write_long(std::string_view s);
 
   FilePtr file_;
-  Str buffer_;  // a string: filled and released in one step, not byte by byte
+  // The buffer's bytes are written before they are read: not cleared, so
+  // that a run over many small documents does not clear it for each.
+  class Buffer {
+   public:
+    explicit Buffer(std::size_t n) : p_(static_cast<char*>(mem_alloc_uninit(n))), n_(n) {}
+    ~Buffer() { mem_free(p_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    char* data() const { return p_; }
+    std::size_t size() const { return n_; }
+    char& operator[](std::size_t i) { return p_[i]; }
+
+   private:
+    char* p_;
+    std::size_t n_;
+  };
+  Buffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -1,7 +1,22 @@
 // The processing context.
 #include "core/context.h"
 
+#include "core/run_state.h"
+
 namespace ryn {
+
+Context::Context(RunState* r) : run(r) {
+  // A nested pass takes the buffers an earlier one left, so that a rule call
+  // allocates nothing for its lines once calls at its depth have run.
+  if (run != nullptr && run->spare_count > 0) text_.swap(run->spare_lines[--run->spare_count]);
+}
+
+Context::~Context() {
+  if (run == nullptr || text_.views.capacity() == 0) return;
+  if (run->spare_count == run->spare_lines.size()) return;
+  text_.clear();
+  text_.swap(run->spare_lines[run->spare_count++]);
+}
 
 Context Context::child() const {
   Context c(run);
@@ -19,10 +34,14 @@ Context Context::child() const {
 }
 
 void Context::clear_lines() {
-  text.clear();
+  drop_lines();
   first = 0;
-  lines = 0;
   cursor = Cursor{};
+}
+
+void Context::drop_lines() {
+  text_.clear();
+  lines = 0;
 }
 
 }  // namespace ryn

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "base/memory.h"
 #include "core/cursor.h"
 #include "core/section.h"
+#include "base/shared_str.h"
+#include "core/lines.h"
 
 namespace ryn {
 
@@ -25,17 +26,17 @@ inline constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
 struct Context {
   /// What lives for the whole run and is shared by every context.
   RunState* run = nullptr;
-  /// The file being loaded or processed; shown in message prefixes.
-  std::optional<Str> file_name;
+  /// The file being loaded or processed; shown in message prefixes. A child
+  /// shares its parent's name.
+  SharedStr file_name;
   /// The name of the output being written (set by the command-line run).
-  std::optional<Str> output_name;
+  SharedStr output_name;
   /// Where the markup pass writes; owned by the command-line run, shared by children.
   Output* out = nullptr;
 
-  /// The lines held: line `first + k` is `text[k]`, without its line end.
-  /// Slots below `first` hold nothing (a rule expansion starts at its
+  /// Line `first + k` is the k-th line held, without its line end. Line
+  /// numbers below `first` hold nothing (a rule expansion starts at its
   /// calling line).
-  Vec<Str> text;
   std::int32_t first = 0;
   /// One more than the number of the last line held (0 without lines).
   std::int32_t lines = 0;
@@ -65,7 +66,13 @@ struct Context {
   /// so child() does not copy it.
   bool final_line_end = true;
 
-  explicit Context(RunState* r) : run(r) {}
+  explicit Context(RunState* r);
+  Context(Context&& o) noexcept = default;
+  Context& operator=(Context&&) = delete;
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  /// Hands the buffers of the lines to the run for the next context.
+  ~Context();
 
   /// Whether tags are read by the HTML5 rules: -5 given, in HTML mode.
   bool html5_markup() const { return html5 && html; }
@@ -74,16 +81,31 @@ struct Context {
   /// and no lines of its own. Its cursor starts where this one stands.
   Context child() const;
 
-  const Str& line(std::int32_t i) const { return text[static_cast<std::size_t>(i - first)]; }
-  Str& line(std::int32_t i) { return text[static_cast<std::size_t>(i - first)]; }
+  /// Line `i` (first <= i < lines). The view stays valid until the line is
+  /// changed or the lines are dropped.
+  std::string_view line(std::int32_t i) const { return text_.views[static_cast<std::size_t>(i - first)]; }
+  /// Changes line `i` to a copy of `s`, which may be a part of any line held.
+  void set_line(std::int32_t i, std::string_view s) {
+    text_.views[static_cast<std::size_t>(i - first)] = text_.store.copy(s);
+  }
+  /// Appends a copy of `s` as the line after the last held one (the caller
+  /// checks the limit).
+  void push_line(std::string_view s) { push_kept_line(text_.store.copy(s)); }
+  /// Appends a line whose bytes are in this context's store (see `store`).
+  void push_kept_line(std::string_view s) {
+    text_.views.push_back(s);
+    ++lines;
+  }
+  /// Where the bytes of lines built in place go: a loaded file, an expansion.
+  LineStore& store() { return text_.store; }
 
   /// Drops every line; the cursor goes to line 0, column 0.
   void clear_lines();
-  /// Appends one line after the last held one (the caller checks the limit).
-  void push_line(Str line) {
-    text.push_back(std::move(line));
-    ++lines;
-  }
+  /// Drops every line; the cursor and `first` stay.
+  void drop_lines();
+
+ private:
+  LineTable text_;
 };
 
 }  // namespace ryn

@@ -4,10 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "base/memory.h"
 
@@ -29,8 +27,13 @@ struct Rule {
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
  public:
-  /// The rule called `name`, or nullptr. Costs one hash of the name.
-  const Rule* find(std::string_view name) const;
+  /// The rule called `name`, or nullptr. A name whose length or first byte
+  /// no rule has costs two bit tests; others one hash of the name and a
+  /// probe of the index.
+  const Rule* find(std::string_view name) const {
+    if (!might_hold(name)) return nullptr;
+    return find_indexed(name);
+  }
   /// Adds a rule whose name is not in the list yet; it becomes the newest.
   /// Rules already in the list stay where they are.
   void insert(Rule rule);
@@ -43,15 +46,27 @@ class RuleList {
   const Vec<Rule>& oldest_first() const { return rules_; }
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  using Index = std::unordered_map<Str, std::size_t, NameHash, std::equal_to<>,
-                                   CheckedAllocator<std::pair<const Str, std::size_t>>>;
+  bool might_hold(std::string_view name) const {
+    const std::size_t len = name.size() < 63 ? name.size() : 63;
+    if ((lengths_ >> len & 1u) == 0) return false;
+    if (name.empty()) return true;
+    const auto first = static_cast<unsigned char>(name[0]);
+    return (first_bytes_[first >> 6] >> (first & 63) & 1u) != 0;
+  }
+  const Rule* find_indexed(std::string_view name) const;
+
+  void reindex();
+  std::size_t slot_of(std::string_view name) const;
 
   Vec<Rule> rules_;
-  Index index_;  // name -> position in rules_
+  // Open addressing over a power-of-two number of slots, at most half full:
+  // each slot holds the position of a rule in rules_ plus one, or 0.
+  Vec<std::uint32_t> slots_;
+  // Filters in front of the index: bit k of lengths_ is set when a rule name
+  // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
+  // that a rule name begins with.
+  std::uint64_t lengths_ = 0;
+  std::uint64_t first_bytes_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace ryn

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/memory.h"
 #include "base/message.h"
 #include "core/depends.h"
+#include "core/lines.h"
 #include "core/rule.h"
 #include "core/variable.h"
 
@@ -25,11 +27,55 @@ struct PassHooks {
   void (*directive_group)(Context& cx) = nullptr;
 };
 
+/// The names of the open tags, innermost last, kept one after the other in
+/// one buffer: a push or a pop allocates nothing once the stack has been as
+/// deep before.
+class TagStack {
+ public:
+  bool empty() const { return ends_.empty(); }
+  std::size_t size() const { return ends_.size(); }
+  /// The innermost name; the stack must not be empty.
+  std::string_view top() const {
+    const std::size_t from = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
+    return std::string_view(bytes_.data() + from, bytes_.size() - from);
+  }
+  void push(std::string_view name) {
+    bytes_.append(name);
+    ends_.push_back(bytes_.size());
+  }
+  /// The name `k` places from the bottom (0 is the outermost).
+  std::string_view at(std::size_t k) const {
+    const std::size_t from = k > 0 ? ends_[k - 1] : 0;
+    return std::string_view(bytes_.data() + from, ends_[k] - from);
+  }
+  /// Keeps the `n` outermost names.
+  void resize(std::size_t n) {
+    ends_.resize(n);
+    bytes_.resize(n == 0 ? 0 : ends_.back());
+  }
+  /// Drops the innermost name; the stack must not be empty.
+  void pop() {
+    ends_.pop_back();
+    bytes_.resize(ends_.empty() ? 0 : ends_.back());
+  }
+  void clear() {
+    bytes_.clear();
+    ends_.clear();
+  }
+
+ private:
+  Str bytes_;
+  Vec<std::size_t> ends_;
+};
+
+/// How many line buffers of ended contexts the run keeps for reuse.
+inline constexpr std::size_t kSpareLineTables = 64;
+
 struct RunState final : AbortFlush {
   /// Text of the last token read (at most 65535 bytes).
   Str token_text;
-  /// The open-tag stack; its last element is the innermost open tag.
-  Vec<Str> tag_stack;
+  /// The open-tag stack.
+  TagStack tag_stack;
   /// The rules loaded, shared by every context.
   RuleList rules;
   /// The variables the directives defined; never emptied between documents.
@@ -55,6 +101,17 @@ struct RunState final : AbortFlush {
   std::string start_dir;
   /// From -s on: the files that documents name must lie inside start_dir.
   bool confined = false;
+  /// The actual parameters of the rule call being expanded: their bytes in
+  /// a row and where each ends (rule application's own buffers).
+  Str call_actuals;
+  Vec<std::size_t> call_actual_ends;
+  /// Line buffers that ended contexts left for the next ones: the first
+  /// `spare_count` slots hold them (a fixed number of slots, made at once, so
+  /// that handing one back never allocates).
+  Vec<LineTable> spare_lines;
+  std::size_t spare_count = 0;
+
+  RunState() : spare_lines(kSpareLineTables) {}
 
   /// Writes what every open output and file variable has buffered; used just
   /// before an abort.

@@ -1,6 +1,7 @@
 // Variables and values: what the directives define and what expressions give.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -29,17 +30,32 @@ struct Variable : Value {
 inline constexpr std::int32_t kMaxVars = 1024;
 
 /// The records in use, oldest first. Room for kMaxVars records is reserved at
-/// once, so a record found stays where it is until a deletion.
+/// once, so a record found stays where it is until a deletion. Records are
+/// added with `add` and removed with `remove`, which keep an index by name.
 struct VarTable {
   VarTable() { records.reserve(kMaxVars); }
   Vec<Variable> records;
 
-  /// The newest record named `name`, or nullptr.
+  /// The newest record named `name`, or nullptr; one hash of the name.
   Variable* find(std::string_view name);
   const Variable* find(std::string_view name) const;
+  /// Appends `var` as the newest record (the caller checks room and name).
+  void add(Variable var);
+  /// Removes the newest record named `name`, keeping the order of the others.
+  void remove(std::string_view name);
 
   /// Writes what the file variables have buffered; reports nothing.
   void flush_files() noexcept;
+
+ private:
+  // The index is rebuilt from the records when they were changed behind it.
+  void reindex();
+  std::size_t slot_of(std::string_view name) const;
+
+  // Open addressing over a power-of-two number of slots, at most half full:
+  // each slot holds the position of a record plus one, or 0 when free.
+  Vec<std::uint32_t> slots_;
+  std::size_t indexed_ = 0;  // how many records the slots cover
 };
 
 }  // namespace ryn

@@ -2,6 +2,9 @@
 // over the file in a child context that writes into the same output.
 #include "directives/include.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,24 +44,24 @@ namespace {
 [[gnu::noinline]] void body_cut(Context& doc) {
   const std::int32_t n = doc.lines;
   std::int32_t k = 0;
-  while (k < n && doc.line(k).find("<body") == Str::npos) doc.line(k++) = " ";
+  while (k < n && doc.line(k).find("<body") == std::string_view::npos) doc.set_line(k++, " ");
   if (k == n) return;
   std::int32_t e = k;
   std::size_t gt = doc.line(e).find('>', doc.line(e).find("<body"));
-  while (gt == Str::npos) {
+  while (gt == std::string_view::npos) {
     if (++e == n) {
       doc.cursor = Cursor{};
       fatal(&doc, "EOF inside a tag");
     }
     gt = doc.line(e).find('>');
   }
-  for (std::int32_t m = k; m < e; ++m) doc.line(m) = " ";
-  doc.line(e).erase(0, gt + 1);
+  for (std::int32_t m = k; m < e; ++m) doc.set_line(m, " ");
+  doc.set_line(e, doc.line(e).substr(gt + 1));
   for (std::int32_t m = e; m < n; ++m) {
     const std::size_t end = doc.line(m).find("</body>");
-    if (end == Str::npos) continue;
-    doc.line(m).resize(end);
-    for (++m; m < n; ++m) doc.line(m) = " ";
+    if (end == std::string_view::npos) continue;
+    doc.set_line(m, doc.line(m).substr(0, end));
+    for (++m; m < n; ++m) doc.set_line(m, " ");
     return;
   }
 }
@@ -160,24 +163,25 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
   {
-    std::error_code ec;
-    const std::filesystem::path p(std::string(path.data(), path.size()));
-    if (std::filesystem::is_regular_file(p, ec)) {
-      const std::uintmax_t size = std::filesystem::file_size(p, ec);
-      if (!ec) left = size;
-    }
+    struct stat st;
+    if (::fstat(fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode))
+      left = static_cast<std::uintmax_t>(st.st_size);
   }
+  // The copy reads in large steps: a stream buffer would only add a copy.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   Output& out = *cx.out;
   if (escape) out.write("<pre>\n");
-  Str buffer(64 * 1024, '\0');
+  // A leaf of the nesting, so the buffer can live in its frame (not cleared:
+  // only the bytes read are used).
+  char buffer[64 * 1024];
   for (;;) {
-    std::size_t want = buffer.size();
+    std::size_t want = sizeof buffer;
     if (left && *left < want) want = static_cast<std::size_t>(*left);
     if (want == 0) break;
-    const std::size_t got = std::fread(buffer.data(), 1, want, in.get());
+    const std::size_t got = std::fread(buffer, 1, want, in.get());
     if (got == 0) break;
     if (left) *left -= got;
-    const char* p = buffer.data();
+    const char* p = buffer;
     const char* end = p + got;
     if (!escape) {
       out.write(std::string_view(p, got));

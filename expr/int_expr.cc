@@ -191,6 +191,43 @@ std::int32_t int_expr(Context& cx, bool attempt, std::string_view set) {
 
 }  // namespace
 
+bool int_fails_at_first(Context& cx) {
+  // The first byte that is not white space; a line end is white space.
+  Cursor at = cx.cursor;
+  std::string_view l;
+  for (;;) {
+    if (at.line >= cx.lines) return false;
+    l = cx.line(at.line);
+    auto i = static_cast<std::size_t>(at.column);
+    while (i < l.size() && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+    if (i < l.size()) {
+      at.column = static_cast<std::int32_t>(i);
+      break;
+    }
+    at = Cursor{at.line + 1, 0};
+  }
+  const auto i = static_cast<std::size_t>(at.column);
+  const char c = l[i];
+  if (c != '"' && c != '\'') {
+    if (!token_is_name_char(static_cast<unsigned char>(c)) || is_digit(c)) return false;
+    std::size_t j = i + 1;
+    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+    // A name long enough to be cut (with a warning) takes the general path.
+    if (j - i > kMaxToken) return false;
+    const std::string_view name = l.substr(i, j - i);
+    if (name == "int") return false;
+    const Variable* var = var_find(cx, name);
+    if (var != nullptr && var->type == VarType::Integer) return false;
+    // "defined" begins an integer factor unless a variable hides it.
+    if (var == nullptr && name == "defined") return false;
+  }
+  // The attempt would read this one token and fail on it.
+  const Cursor mark = cx.cursor;
+  token_get(cx);
+  cx.cursor = mark;
+  return true;
+}
+
 std::int32_t int_eval(Context& cx, std::string_view set) { return int_expr(cx, false, set); }
 
 bool int_try(Context& cx, std::int32_t& out, std::string_view set) {

@@ -16,6 +16,14 @@ std::int32_t int_eval(Context& cx, std::string_view set);
 /// fault, with the cursor put back and `out` untouched.
 bool int_try(Context& cx, std::int32_t& out, std::string_view set);
 
+/// Whether an integer attempt from the cursor fails at its first token (a
+/// string literal, or a name that is no integer variable, "int" or number).
+/// When it does, that token has been read as the attempt reads it (its
+/// warnings printed, its text in the token text) and the cursor put back, so
+/// that the caller may go on as after the failed attempt without making it.
+/// Any other start gives false with nothing read.
+bool int_fails_at_first(Context& cx);
+
 /// One factor: signs, a parenthesized sum, '#' or "int" of a string factor,
 /// "defined" and a name (1 when a variable has that name, else 0), a number
 /// or an integer variable.

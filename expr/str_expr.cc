@@ -126,7 +126,9 @@ bool str_try(Context& cx, Str& out, std::string_view set) {
 
 Value value_eval(Context& cx, std::string_view set) {
   Value r;
-  if (int_try(cx, r.i, set)) {
+  // A string expression usually shows itself at its first token; the
+  // integer attempt that would fail there is not made.
+  if (!int_fails_at_first(cx) && int_try(cx, r.i, set)) {
     r.type = VarType::Integer;
     return r;
   }

@@ -43,18 +43,10 @@ void var_check_room(const Context& cx, std::string_view name) {
 
 void var_define(const Context& cx, Variable sym) {
   var_check_room(cx, sym.name);
-  cx.run->vars.records.push_back(std::move(sym));
+  cx.run->vars.add(std::move(sym));
 }
 
-void var_delete(const Context& cx, std::string_view name) {
-  Vec<Variable>& records = cx.run->vars.records;
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    if (it->name == name) {
-      records.erase(std::next(it).base());
-      return;
-    }
-  }
-}
+void var_delete(const Context& cx, std::string_view name) { cx.run->vars.remove(name); }
 
 void var_close_files(const Context& cx) {
   for (Variable& sym : cx.run->vars.records)

@@ -25,7 +25,7 @@ class ParLookAhead {
   explicit ParLookAhead(Context& cx) : cx_(cx), start_(static_cast<std::size_t>(cx.lines) + 1) {
     start_[static_cast<std::size_t>(cx.lines)] = Cursor{cx.lines, 0};
     for (std::int32_t l = cx.lines - 1; l >= 0; --l) {
-      const Str& line = cx.line(l);
+      const std::string_view line = cx.line(l);
       std::size_t c = 0;
       while (c < line.size() && token_is_space(static_cast<unsigned char>(line[c]))) ++c;
       start_[static_cast<std::size_t>(l)] = c < line.size()
@@ -74,14 +74,22 @@ void document_load(Context& cx, const Context* opener) {
 void par_wrap(Context& cx) {
   const std::int32_t n = cx.lines;
   ParLookAhead look(cx);
+  // A wrapped line is built here and copied into the context's store.
+  Str joined;
+  auto wrap = [&](std::int32_t k, std::string_view before, std::string_view after) {
+    joined.assign(before);
+    joined.append(cx.line(k));
+    joined.append(after);
+    cx.set_line(k, joined);
+  };
   for (std::int32_t i = 0; i < n - 1; ++i) {
     if (!cx.line(i).empty()) continue;
     if (look.token_from(i + 1) == '<') continue;
     std::int32_t j = i + 2;
     while (j < n && !cx.line(j).empty()) ++j;
     if (j >= n) continue;
-    cx.line(i + 1).insert(0, "<p>");
-    cx.line(j - 1).append("</p>");
+    wrap(i + 1, "<p>", "");
+    wrap(j - 1, "", "</p>");
     i = j - 1;  // the loop's ++i lands on j, the blank line that may open the next paragraph
   }
 }

@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
 #include "markup/skip.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
@@ -119,14 +120,14 @@ int text_copy(Context& cx) {
   Output& out = *cx.out;
   const bool html5 = cx.html5_markup();
   while (cx.cursor.line < cx.lines) {
-    const Str& l = cx.line(cx.cursor.line);
+    const std::string_view l = cx.line(cx.cursor.line);
     const char* p = l.data();
     const std::size_t n = l.size();
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     while (i < n) {
-      std::size_t j = i;
+      std::size_t j;
       if (cx.html) {
-        while (j < n && p[j] != '<' && static_cast<unsigned char>(p[j]) < 128) ++j;
+        j = scan_html_text(p, i, n);
       } else {
         const void* lt = std::memchr(p + i, '<', n - i);
         j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
@@ -167,24 +168,53 @@ int tag_copy_rest(Context& cx) {
   // HTML has no escapes in attribute values; the classic markup lets a
   // backslash shield the quote after it.
   const bool escapes = !cx.html5_markup();
+  // The last byte written outside quotes (a line end counts), for the caller
+  // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
-  for (;;) {
-    int c = token_getc(cx);
-    if (c == '>') return last;
-    if (c == TK_END) fatal(&cx, "EOF inside a string");
-    out.put(static_cast<char>(c));
-    last = c;
-    if (c != '"' && c != '\'') continue;
-    // A quoted run ends at the same quote when no backslash stands just before it.
-    int before = c;
-    for (;;) {
-      int d = token_getc(cx);
-      if (d == TK_END) fatal(&cx, "EOF inside a string");
-      out.put(static_cast<char>(d));
-      if (d == c && (before != '\\' || !escapes)) break;
-      before = d;
+  // The quote of the quoted run being copied, or 0. A quoted run ends at the
+  // same quote when no backslash stands just before it on its line (a line
+  // end before it is no backslash either). What a line holds of the tag is
+  // written at once.
+  char quote = 0;
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t n = l.size();
+    const auto from = static_cast<std::size_t>(cx.cursor.column);
+    if (quote == 0 && from < n && l[from] == '>') {  // just the '>' (a call's end)
+      cx.cursor.column += 1;
+      return last;
     }
+    std::size_t j = from;
+    while (j < n) {
+      if (quote == 0) {
+        j = scan_tag_rest(l.data(), j, n);
+        if (j == n) break;
+        if (l[j] == '>') {
+          out.write(l.substr(from, j - from));
+          if (j > from) last = static_cast<unsigned char>(l[j - 1]);
+          cx.cursor.column = static_cast<std::int32_t>(j + 1);
+          return last;
+        }
+        quote = l[j];
+      } else {
+        for (;;) {
+          j = scan_byte(l.data(), j, n, quote);
+          if (j == n || !escapes || j == 0 || l[j - 1] != '\\') break;
+          ++j;
+        }
+        if (j == n) break;
+        quote = 0;
+      }
+      ++j;
+    }
+    out.write(l.substr(from));
+    out.put('\n');
+    // Within a quoted run the last byte outside quotes is its opening quote.
+    last = quote == 0 ? '\n' : static_cast<unsigned char>(quote);
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
   }
+  fatal(&cx, "EOF inside a string");
 }
 
 namespace {
@@ -208,20 +238,22 @@ void comment_copy(Context& cx, int k) {
     out.put('>');
     return;
   }
-  for (;;) {
-    int c = token_getc(cx);
-    if (c == TK_END) fatal(&cx, "Invalid html comment tag");
-    out.put(static_cast<char>(c));
-    if (c != '-') continue;
-    int a = token_getc(cx);
-    int b = token_getc(cx);
-    if (a == '-' && b == '>') {
-      out.write("->");
+  // The comment runs through the first "-->"; a line end is never part of one.
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    const std::size_t end = i < l.size() ? l.find("-->", i) : std::string_view::npos;
+    if (end != std::string_view::npos) {
+      out.write(l.substr(i, end + 3 - i));
+      cx.cursor.column = static_cast<std::int32_t>(end + 3);
       return;
     }
-    if (b != TK_END) token_ungetc(b, cx);
-    if (a != TK_END) token_ungetc(a, cx);
+    if (i < l.size()) out.write(l.substr(i));
+    out.put('\n');
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
   }
+  fatal(&cx, "Invalid html comment tag");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 // a '>' after nothing but white space; the place behind that '>' if so.
 std::optional<Cursor> raw_text_tag_close(const Context& cx, std::int32_t line, std::size_t column) {
   for (; line < cx.lines; ++line, column = 0) {
-    const Str& l = cx.line(line);
+    const std::string_view l = cx.line(line);
     while (column < l.size() && token_is_space(static_cast<unsigned char>(l[column]))) ++column;
     if (column == l.size()) continue;  // the line end is white space too
     if (l[column] != '>') return std::nullopt;
@@ -33,7 +33,7 @@ bool raw_text_element(std::string_view name) {
 std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view name) {
   std::size_t column = static_cast<std::size_t>(cx.cursor.column);
   for (std::int32_t line = cx.cursor.line; line < cx.lines; ++line, column = 0) {
-    const Str& l = cx.line(line);
+    const std::string_view l = cx.line(line);
     const char* p = l.data();
     const std::size_t n = l.size();
     while (column < n) {
@@ -57,13 +57,13 @@ void raw_text_copy(Context& cx, std::string_view name) {
   const Cursor stop = end ? end->after : Cursor{cx.lines, 0};
   Output& out = *cx.out;
   while (cx.cursor.line < stop.line) {
-    const Str& l = cx.line(cx.cursor.line);
+    const std::string_view l = cx.line(cx.cursor.line);
     out.write(std::string_view(l).substr(static_cast<std::size_t>(cx.cursor.column)));
     out.put('\n');
     cx.cursor = Cursor{cx.cursor.line + 1, 0};
   }
   if (cx.cursor.line < cx.lines) {
-    const Str& l = cx.line(cx.cursor.line);
+    const std::string_view l = cx.line(cx.cursor.line);
     out.write(std::string_view(l).substr(static_cast<std::size_t>(cx.cursor.column),
                                          static_cast<std::size_t>(stop.column - cx.cursor.column)));
   }

@@ -76,7 +76,7 @@ class Skipper {
   // The name whose first character (or sigil) was read last: the run of name
   // characters behind it on this line, as far as a token text keeps it.
   std::string_view name_rest() {
-    const Str& l = cx_.line(cx_.cursor.line);
+    const std::string_view l = cx_.line(cx_.cursor.line);
     const std::size_t i = static_cast<std::size_t>(cx_.cursor.column) - 1;
     std::size_t j = i + 1;
     while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
@@ -115,7 +115,7 @@ class Skipper {
   // Plain text up to the next '<', which is read.
   void text() {
     while (cx_.cursor.line < cx_.lines) {
-      const Str& l = cx_.line(cx_.cursor.line);
+      const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t i = static_cast<std::size_t>(cx_.cursor.column);
       const void* lt = std::memchr(l.data() + i, '<', l.size() - i);
       if (lt != nullptr) {
@@ -143,7 +143,7 @@ class Skipper {
         // An end tag: a name and its '>', or '>' alone.
         if (token() == TK_NAME) {
           if (cx_.html5_markup()) {
-            const Str& l = cx_.line(cx_.cursor.line);
+            const std::string_view l = cx_.line(cx_.cursor.line);
             cx_.cursor.column = static_cast<std::int32_t>(
                 tag_name_end(l, static_cast<std::size_t>(cx_.cursor.column)));
           }
@@ -162,7 +162,7 @@ class Skipper {
     // Under HTML5 markup '-' and ':' continue the name, and the whole name is
     // what may be a rule.
     if (cx_.html5_markup()) {
-      const Str& l = cx_.line(cx_.cursor.line);
+      const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t from = static_cast<std::size_t>(cx_.cursor.column);
       const std::size_t to = tag_name_end(l, from);
       cx_.cursor.column = static_cast<std::int32_t>(to);
@@ -238,7 +238,7 @@ class Skipper {
     }
     // A comment runs to the first "-->", which never spans a line end.
     while (cx_.cursor.line < cx_.lines) {
-      const Str& l = cx_.line(cx_.cursor.line);
+      const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t at =
           std::string_view(l.data(), l.size()).find("-->", static_cast<std::size_t>(cx_.cursor.column));
       if (at != std::string_view::npos) {

@@ -20,7 +20,12 @@ bool is_void_name(std::string_view name, bool html5) {
   if (html5)
     return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
                               "meta", "source", "track", "wbr", "param", "keygen"});
-  return name == "hr" || name == "br" || name == "img" || name == "link" || name == "meta";
+  switch (name.size()) {
+    case 2: return name == "hr" || name == "br";
+    case 3: return name == "img";
+    case 4: return name == "link" || name == "meta";
+    default: return false;
+  }
 }
 
 // Elements whose end tag HTML lets an author omit: an outer end tag closes
@@ -30,6 +35,8 @@ bool is_omissible(std::string_view name) {
                             "caption", "colgroup", "option", "optgroup", "rb", "rt", "rtc", "rp",
                             "head", "body", "html"});
 }
+
+bool is_pre_name(std::string_view name) { return name.size() == 3 && (name == "pre" || name == "PRE"); }
 
 // Copies the content of a pre element verbatim and writes its end tag.
 void pre_copy(Context& cx) {
@@ -55,8 +62,8 @@ void pre_copy(Context& cx) {
 // (only a tag rule pushes a void name): written as it stands, matched against
 // nothing. False when it is no such end tag.
 bool void_end_tag(Context& cx, const Str& name) {
-  const Vec<Str>& stack = cx.run->tag_stack;
-  if (!is_void_name(name, true) || (!stack.empty() && tag_name_equal(stack.back(), name)))
+  const TagStack& stack = cx.run->tag_stack;
+  if (!is_void_name(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
     return false;
   if (token_get(cx) != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
   cx.out->write(name);
@@ -68,10 +75,10 @@ bool void_end_tag(Context& cx, const Str& name) {
 // it, when HTML lets their end tags be omitted; nothing is written for them.
 // Otherwise the stack stays as it is and the innermost tag is the mismatch.
 void omitted_end_tags_close(Context& cx, std::string_view name) {
-  Vec<Str>& stack = cx.run->tag_stack;
+  TagStack& stack = cx.run->tag_stack;
   std::size_t k = stack.size();
-  while (k > 0 && !tag_name_equal(stack[k - 1], name)) {
-    if (!is_omissible(stack[k - 1])) return;
+  while (k > 0 && !tag_name_equal(stack.at(k - 1), name)) {
+    if (!is_omissible(stack.at(k - 1))) return;
     --k;
   }
   if (k > 0) stack.resize(k);
@@ -81,18 +88,18 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
 
 void tag_push(Context& cx, std::string_view name) {
   RYN_ASSERT(cx.run, !name.empty(), "tag");
-  cx.run->tag_stack.emplace_back(name);
+  cx.run->tag_stack.push(name);
 }
 
 void tag_pop(Context& cx) {
-  Vec<Str>& stack = cx.run->tag_stack;
+  TagStack& stack = cx.run->tag_stack;
   Str& text = cx.run->token_text;
   if (stack.empty()) {
     text.clear();
     return;
   }
-  text = std::move(stack.back());
-  stack.pop_back();
+  text.assign(stack.top());
+  stack.pop();
 }
 
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
@@ -107,7 +114,7 @@ bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
 
 void tag_name_extend(Context& cx) {
   if (cx.cursor.line >= cx.lines) return;
-  const Str& l = cx.line(cx.cursor.line);
+  const std::string_view l = cx.line(cx.cursor.line);
   const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
   const std::size_t j = tag_name_end(l, i);
   if (j == i) return;
@@ -128,9 +135,9 @@ void tag_name_extend(Context& cx) {
 }
 
 void tag_warn_unclosed(const Context& at) {
-  const Vec<Str>& stack = at.run->tag_stack;
+  const TagStack& stack = at.run->tag_stack;
   for (std::size_t k = stack.size(); k > 0; --k)
-    if (!is_omissible(stack[k - 1])) warn(&at, "Tag <%s> is never closed", stack[k - 1]);
+    if (!is_omissible(stack.at(k - 1))) warn(&at, "Tag <%s> is never closed", stack.at(k - 1));
 }
 
 void tag_open(Context& cx) {
@@ -142,10 +149,11 @@ void tag_open(Context& cx) {
     return;
   }
   Output& out = *cx.out;
-  const Str name = token_text(cx);
+  // The token text stays as it is until the tag is copied.
+  const std::string_view name = token_text(cx);
   out.put('<');
   out.write(name);
-  if (name == "pre" || name == "PRE") {
+  if (is_pre_name(name)) {
     tag_copy_rest(cx);
     out.put('>');
     pre_copy(cx);
@@ -167,31 +175,55 @@ void tag_close(Context& cx) {
   const bool html5 = cx.html5_markup();
   out.write("</");
   int t = token_get(cx);
-  if (t == TK_NAME && html5) tag_name_extend(cx);
-  Str name = token_text(cx);
-  // The popped name stays in the token text: a message about the end of the
-  // text right after this end tag quotes it.
-  Str top;
   if (t == TK_NAME) {
-    if (const Rule* rule = cx.run->rules.find(name); rule != nullptr && rule->tag) name = *rule->tag;
+    if (html5) tag_name_extend(cx);
+    // The common end tag: it closes the innermost open tag, no rule has its
+    // name, and its '>' follows at once. It ends as the general path below
+    // would: the '>' read as the last token.
+    TagStack& stack = cx.run->tag_stack;
+    Str& text = cx.run->token_text;
+    if (!stack.empty() && stack.top() == std::string_view(text) &&
+        cx.cursor.line < cx.lines) {
+      const std::string_view l = cx.line(cx.cursor.line);
+      const auto col = static_cast<std::size_t>(cx.cursor.column);
+      if (col < l.size() && l[col] == '>' && cx.run->rules.find(text) == nullptr) {
+        out.write(text);
+        out.put('>');
+        stack.pop();
+        text.assign(1, '>');
+        cx.cursor.column += 1;
+        return;
+      }
+    }
+    const Rule* rule = cx.run->rules.find(token_text(cx));
+    const Str name = rule != nullptr && rule->tag ? *rule->tag : token_text(cx);
     if (html5) {
       if (void_end_tag(cx, name)) return;
       omitted_end_tags_close(cx, name);
     }
+
     tag_pop(cx);
-    top = token_text(cx);
+    // The popped name is in the token text until the next token is read.
+    const Str& top = token_text(cx);
     if (top.empty()) warn(&cx, "'</%s>' without matching '<%s>'", name, name);
     if (html5 ? !tag_name_equal(top, name) : top != name)
       fatal(&cx, "End tag </%s> does not match its begin tag <%s>", name, top);
+    // Written as the stack holds it (under -5 the case may differ from `name`).
+    const Str written = html5 ? top : Str();
     t = token_get(cx);
     if (t != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
-  } else {
-    tag_pop(cx);
-    top = token_text(cx);
-    if (top.empty()) warn(&cx, "'</%s>' without matching '<%s>'", name, name);
-    // The token in hand was read before the pop: its own text is quoted.
-    if (t != '>') fatal(&cx, "'>' expected instead of '%s'", name);
+    out.write(html5 ? written : name);  // without -5, the same bytes as the popped name
+    out.put('>');
+    return;
   }
+  // The popped name stays in the token text: a message about the end of the
+  // text right after this end tag quotes it.
+  const Str name = token_text(cx);
+  tag_pop(cx);
+  const Str& top = token_text(cx);
+  if (top.empty()) warn(&cx, "'</%s>' without matching '<%s>'", name, name);
+  // The token in hand was read before the pop: its own text is quoted.
+  if (t != '>') fatal(&cx, "'>' expected instead of '%s'", name);
   out.write(top);
   out.put('>');
 }

@@ -1,6 +1,10 @@
-// Loading a file into a context as a table of lines.
+// Loading a file into a context: its bytes read into one block of the
+// context's store, its lines views into that block.
 #include "scanner/load.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "core/diag.h"
@@ -12,16 +16,31 @@ namespace ryn {
 
 namespace {
 
-void load_store_line(Context& cx, Str& piece) {
+// The file is read in steps that end at multiples of this many bytes of the
+// file: a line too long is reported at the first step end past the bound.
+constexpr std::size_t kReadStep = 64 * 1024;
+// Room for a file of known size is reserved at once up to this many bytes;
+// beyond it the store grows as the bytes come.
+constexpr std::size_t kReserveCap = std::size_t{512} * 1024 * 1024;
+
+void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
   if (cx.lines == kMaxLines) {
     cx.cursor = Cursor{kMaxLines, 0};
     fatal(&cx, "Too many lines: maximum is %i", kMaxLines);
   }
-  std::size_t n = piece.size();
-  while (n > 0 && piece[n - 1] == '\r') --n;
-  piece.resize(n);
-  cx.push_line(std::move(piece));
-  piece = Str();
+  LineStore& store = cx.store();
+  const std::string_view piece = store.open();
+  std::size_t end = n;
+  while (end > 0 && piece[end - 1] == '\r') --end;
+  cx.push_kept_line(store.take(n, skip).substr(0, end));
+}
+
+// The size of the file when it is a regular one, else 0.
+std::size_t load_size_hint(std::FILE* f) {
+  struct stat st;
+  if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
+  const auto size = static_cast<unsigned long long>(st.st_size);
+  return size >= kReserveCap ? kReserveCap : static_cast<std::size_t>(size);
 }
 
 }  // namespace
@@ -29,34 +48,49 @@ void load_store_line(Context& cx, Str& piece) {
 void text_load(Context& cx, const Context* opener) {
   RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
   FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r");
+  // The bytes go straight into the store in large steps: a stream buffer
+  // would only add a copy.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   cx.clear_lines();
+  LineStore& store = cx.store();
+  // One byte more than the size, so that the read that meets the end of the
+  // file finds room and the bytes stay in one block.
+  store.reserve(load_size_hint(in.get()) + 1);
 
-  Str buffer(64 * 1024, '\0');
-  Str piece;
-  bool open_piece = false;  // bytes read since the last line end
+  std::size_t offset = 0;   // bytes read so far
+  std::size_t scanned = 0;  // bytes of the open piece looked at for line ends
   for (;;) {
-    std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.get());
+    std::size_t want = kReadStep - offset % kReadStep;
+    if (store.room() == 0) store.reserve(kReadStep);
+    want = std::min(want, store.room());
+    char* to = store.reserve(want);
+    const std::size_t got = std::fread(to, 1, want, in.get());
     if (got == 0) break;
-    const char* p = buffer.data();
-    const char* end = p + got;
-    while (p < end) {
-      const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      const char* stop = nl != nullptr ? nl : end;
-      std::size_t n = static_cast<std::size_t>(stop - p);
-      if (piece.size() + n > kMaxLineBytes) mem_fail(piece.size() + n);
-      piece.append(p, n);
-      open_piece = true;
-      if (nl == nullptr) break;
-      load_store_line(cx, piece);
-      open_piece = false;
-      p = nl + 1;
+    store.commit(got);
+    offset += got;
+    // The length bound is checked where a step of the file ends, at a line
+    // end, and at the end of the file, as if the file came in whole steps.
+    const bool step_end = offset % kReadStep == 0 || got < want;
+    for (;;) {
+      const std::string_view piece = store.open();
+      const char* nl = static_cast<const char*>(
+          std::memchr(piece.data() + scanned, '\n', piece.size() - scanned));
+      if (nl == nullptr) {
+        scanned = piece.size();
+        if (step_end && piece.size() > kMaxLineBytes) mem_fail(piece.size());
+        break;
+      }
+      const std::size_t n = static_cast<std::size_t>(nl - piece.data());
+      if (n > kMaxLineBytes) mem_fail(n);
+      load_store_line(cx, n, 1);
+      scanned = 0;
     }
   }
   if (std::ferror(in.get())) {
     cx.cursor = Cursor{cx.lines, 0};
     fatal(&cx, "I/O error");
   }
-  if (open_piece) load_store_line(cx, piece);
+  if (!store.open().empty()) load_store_line(cx, store.open().size(), 0);
   file_close(&cx, in);
 
   cx.cursor = Cursor{0, 0};

@@ -24,7 +24,7 @@ namespace {
 void token_name(Context& cx) {
   if (cx.cursor.line >= cx.lines) return;
   Str& text = cx.run->token_text;
-  const Str& l = cx.line(cx.cursor.line);
+  const std::string_view l = cx.line(cx.cursor.line);
   const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
   std::size_t j = i;
   while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
@@ -42,6 +42,39 @@ void token_name(Context& cx) {
 int token_string(int q, Context& cx) {
   Str& text = cx.run->token_text;
   text.clear();
+  // Runs between the quote, backslashes and line ends are taken from the
+  // line at once while the text stays within its bound; the loop below goes
+  // on byte by byte from where the runs stop.
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const auto i = static_cast<std::size_t>(cx.cursor.column);
+    std::size_t k = i;
+    while (k < l.size() && l[k] != q && l[k] != '\\') ++k;
+    // The run, and the line end or the escaped byte behind it.
+    if (text.size() + (k - i) + 1 > kMaxToken) break;
+    text.append(l.data() + i, k - i);
+    if (k == l.size()) {
+      text.push_back('\n');
+      ++cx.cursor.line;
+      cx.cursor.column = 0;
+      continue;
+    }
+    if (l[k] == q) {
+      cx.cursor.column = static_cast<std::int32_t>(k + 1);
+      return TK_STRING;
+    }
+    if (k + 1 == l.size()) {  // a backslash at the line end: byte by byte
+      cx.cursor.column = static_cast<std::int32_t>(k);
+      break;
+    }
+    char e = l[k + 1];
+    if (e == 'n')
+      e = '\n';
+    else if (e == 't')
+      e = '\t';
+    text.push_back(e);
+    cx.cursor.column = static_cast<std::int32_t>(k + 2);
+  }
   bool warned = false;
   for (;;) {
     int c = token_getc(cx);
@@ -73,22 +106,38 @@ int token_string(int q, Context& cx) {
 }  // namespace
 
 int token_get(Context& cx) {
-  int c;
-  do {
-    c = token_getc(cx);
-  } while (token_is_space(c));
-  if (c == TK_END) return TK_END;
+  // White space is skipped within a line at once; a line end is white space.
+  std::string_view l;
+  std::size_t i = 0;
+  for (;;) {
+    if (cx.cursor.line >= cx.lines) return TK_END;
+    l = cx.line(cx.cursor.line);
+    i = static_cast<std::size_t>(cx.cursor.column);
+    while (i < l.size() && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+    if (i < l.size()) break;
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  const int c = static_cast<unsigned char>(l[i]);
   Str& text = cx.run->token_text;
+  const bool param = c == '$' || c == '^';
+  if (param || token_is_name_char(c)) {
+    std::size_t j = i + 1;
+    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+    if (j - i <= kMaxToken) {
+      // A name never spans lines: the whole run is taken from the line.
+      text.assign(l.data() + i, j - i);
+      cx.cursor.column = static_cast<std::int32_t>(j);
+      return param ? TK_PARAM : TK_NAME;
+    }
+    cx.cursor.column = static_cast<std::int32_t>(i + 1);
+    text.assign(1, static_cast<char>(c));
+    token_name(cx);
+    return param ? TK_PARAM : TK_NAME;
+  }
+  cx.cursor.column = static_cast<std::int32_t>(i + 1);
   text.assign(1, static_cast<char>(c));
   if (c == '"' || c == '\'') return token_string(c, cx);
-  if (c == '$' || c == '^') {
-    token_name(cx);
-    return TK_PARAM;
-  }
-  if (token_is_name_char(c)) {
-    token_name(cx);
-    return TK_NAME;
-  }
   return c;
 }
 

@@ -21,16 +21,27 @@ inline constexpr std::size_t kMaxToken = 65535;
 
 /// White space: tab, line feed, vertical tab, form feed, carriage return, blank.
 inline bool token_is_space(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+namespace token_detail {
+struct NameChars {
+  bool is[256] = {};
+  constexpr NameChars() {
+    for (int c = 0; c < 256; ++c)
+      is[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '.';
+  }
+};
+inline constexpr NameChars kNameChars;
+}  // namespace token_detail
+
 /// Name characters: ASCII letters and digits, '_' and '.'.
 inline bool token_is_name_char(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.';
+  return c >= 0 && c < 256 && token_detail::kNameChars.is[c];
 }
 
 /// Returns the next character (0 to 255), '\n' at each line end, or TK_END.
 inline int token_getc(Context& cx) {
   if (cx.cursor.line >= cx.lines) return TK_END;
-  const Str& l = cx.line(cx.cursor.line);
+  const std::string_view l = cx.line(cx.cursor.line);
   if (static_cast<std::size_t>(cx.cursor.column) < l.size())
     return static_cast<unsigned char>(l[static_cast<std::size_t>(cx.cursor.column++)]);
   ++cx.cursor.line;

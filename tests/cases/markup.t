@@ -88,6 +88,22 @@ Warning. No rule file loaded
           |a.txt:2:1. Error! EOF inside a string
    status 1
 
+### a quoted attribute value runs over line ends, with '>' at the start of a line
+--- file a.txt
+<a title="x
+><b>
+" b='
+\'><i>'>t</a>
+--- args
+a.txt
+--- out a.txt.html
+<a title="x
+><b>
+" b='
+\'><i>'>t</a>
+--- stderr
+Warning. No rule file loaded
+
 ### blanks and line ends between '<' and the name are dropped
 --- file a.txt
 a < b>x</b>

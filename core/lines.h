@@ -1,0 +1,114 @@
+// The lines of a text: views into bytes that never move while the lines are
+// held. A file's bytes are read into one block and its lines point into it;
+// only a line that changes gets bytes of its own.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "base/memory.h"
+
+namespace ryn {
+
+/// Bytes kept in blocks that stay where they are until `clear`. The bytes
+/// appended since the last `take` form the open piece at the end of the
+/// newest block; making room may move the open piece (and only it) to a
+/// new block.
+class LineStore {
+ public:
+  LineStore() noexcept = default;
+  LineStore(LineStore&& o) noexcept;
+  LineStore& operator=(LineStore&& o) noexcept;
+  LineStore(const LineStore&) = delete;
+  LineStore& operator=(const LineStore&) = delete;
+  ~LineStore();
+
+  /// Room for at least `n` more bytes behind the open piece; where they go.
+  char* reserve(std::size_t n) {
+    if (block_ == nullptr || block_->cap - used_ < n) grow(n);
+    return data() + used_;
+  }
+  /// Bytes written at the place that `reserve` gave, without asking for more.
+  std::size_t room() const { return block_ == nullptr ? 0 : block_->cap - used_; }
+  /// The `n` bytes written behind the open piece join it.
+  void commit(std::size_t n) { used_ += n; }
+  void append(std::string_view s) {
+    const std::size_t n = s.size();
+    char* p = reserve(n);
+    const char* from = s.data();
+    used_ += n;
+    // Short pieces (words, actual values) are copied by two overlapping
+    // moves of a fixed size instead of a call.
+    if (n >= 8 && n <= 16) {
+      __builtin_memcpy(p, from, 8);
+      __builtin_memcpy(p + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      __builtin_memcpy(p, from, 4);
+      __builtin_memcpy(p + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+      __builtin_memcpy(p, from, n);
+    } else if (n > 0) {
+      p[0] = from[0];
+      p[n / 2] = from[n / 2];
+      p[n - 1] = from[n - 1];
+    }
+  }
+
+  /// How many bytes the open piece holds.
+  std::size_t open_size() const { return used_ - open_; }
+  /// The open piece.
+  std::string_view open() const {
+    return block_ == nullptr ? std::string_view() : std::string_view(data() + open_, used_ - open_);
+  }
+  /// The first `n` bytes of the open piece, kept where they are from now on;
+  /// the open piece then starts `n + skip` bytes further.
+  std::string_view take(std::size_t n, std::size_t skip = 0) {
+    std::string_view s(data() + open_, n);
+    open_ += n + skip;
+    return s;
+  }
+  /// A kept copy of `s` (which may point into this store).
+  std::string_view copy(std::string_view s) {
+    append(s);
+    return take(s.size());
+  }
+
+  /// Drops every byte; a small block stays for the next text.
+  void clear() noexcept;
+
+  void swap(LineStore& o) noexcept {
+    std::swap(block_, o.block_);
+    std::swap(open_, o.open_);
+    std::swap(used_, o.used_);
+  }
+
+ private:
+  struct Block {
+    Block* prev;
+    std::size_t cap;
+  };
+  char* data() const { return reinterpret_cast<char*>(block_ + 1); }
+  void grow(std::size_t n);
+  void free_blocks(Block* b) noexcept;
+
+  Block* block_ = nullptr;  // the newest block; older ones through `prev`
+  std::size_t open_ = 0;    // where the open piece begins in the newest block
+  std::size_t used_ = 0;    // bytes used in the newest block
+};
+
+/// The lines held by a context and the bytes they own.
+struct LineTable {
+  Vec<std::string_view> views;
+  LineStore store;
+
+  /// Drops every line; small buffers stay for reuse.
+  void clear() noexcept;
+
+  void swap(LineTable& o) noexcept {
+    views.swap(o.views);
+    store.swap(o.store);
+  }
+};
+
+}  // namespace ryn
