@@ -125,7 +125,9 @@ Denial confine_path(std::string_view folder, std::string_view path) {
     if (++links > kMaxLinks || !read_link(next, target)) return Denial::unresolved;
     // The link's text goes in place of the component, read from the folder
     // the link is in, or from the root when it is absolute.
-    if (!target.empty() && target[0] == '/') at = "/";
+    // (Assigned as one character: GCC 12 at -O3 takes the copy of a literal
+    // here for an overlapping one, a known false -Wrestrict.)
+    if (!target.empty() && target[0] == '/') at.assign(1, '/');
     push_components(todo, target);
   }
   return lies_inside(at, folder) ? Denial::none : Denial::outside;
