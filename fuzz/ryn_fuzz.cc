@@ -1,17 +1,19 @@
 // libFuzzer target: the whole program run in-process on a rule file, a document
 // and a second file cut from each input, confined to a private folder.
 //
-// Input: one flag byte, then the rule file r.ryn, the document a.txt and the
-// second file b.txt, separated by kSeparator (missing parts are empty files).
-// The document may include or open b.txt, r.ryn, its own output or files it
-// wrote; every run is confined (-s) to the private folder, which is emptied
-// before each input. A fatal error is a normal end of a run; a crash, a
+// Input: two flag bytes, then the rule file r.ryn, the document a.txt and the
+// second file b.txt, separated by kSeparator (missing parts are empty files; a
+// missing second flag byte is 0). The folder also holds sub/c.txt, a copy of
+// b.txt that an inclusion of "c.txt" finds only through -I sub. The document
+// may include or open these files, its own output or files it wrote; every run
+// is confined (-s) to the private folder, which is emptied before each input. A fatal error is a normal end of a run; a crash, a
 // sanitizer report, a failed assertion, a leaked block or file descriptor, or
 // a run longer than -timeout is a finding.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -40,6 +42,16 @@ constexpr unsigned kSecond = 1u << 4;      // b.txt processed as a second docume
 constexpr unsigned kDelete = 1u << 5;      // -e before the second document
 constexpr unsigned kOutput = 1u << 6;      // -o out.html before the documents
 constexpr unsigned kMoreRules = 1u << 7;   // -r b.txt after -r r.ryn
+
+// Flag bits of the second byte.
+constexpr unsigned kUtf8 = 1u << 0;        // -u
+constexpr unsigned kHtml5 = 1u << 1;       // -5
+constexpr unsigned kInline = 1u << 2;      // -n
+constexpr unsigned kLatin1 = 1u << 3;      // -l before the second document, after -u
+constexpr unsigned kDefine = 1u << 4;      // -D draft=1
+constexpr unsigned kIncludes = 1u << 5;    // -I sub
+constexpr unsigned kDepends = 1u << 6;     // -M deps.d
+constexpr unsigned kDefineFile = 1u << 7;  // -D name=b.txt, a string variable
 
 // A file written past this size fails like a full disk (the write reports
 // EFBIG), so that a document that copies its own output again and again ends
@@ -117,7 +129,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const unsigned flags = data[0];
-  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const unsigned more = size > 1 ? data[1] : 0u;
+  const std::size_t head = size > 1 ? 2 : 1;
+  std::string_view rest(reinterpret_cast<const char*>(data) + head, size - head);
   std::string_view parts[3];
   for (int k = 0; k < 3; ++k) {
     const std::size_t at = k < 2 ? rest.find(kSeparator) : std::string_view::npos;
@@ -135,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_file("r.ryn", parts[0]);
   write_file("a.txt", parts[1]);
   write_file("b.txt", parts[2]);
+  if (::mkdir("sub", 0700) != 0) die("mkdir sub");
+  write_file("sub/c.txt", parts[2]);
 
   // The document as an argument stops at its first NUL, as on a command line.
   const std::string text(parts[1].substr(0, parts[1].find('\0')));
@@ -142,6 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (flags & kVerbose) args.push_back("-v");
   if (flags & kText) args.push_back("-t");
   if (flags & kParagraphs) args.push_back("-p");
+  if (more & kUtf8) args.push_back("-u");
+  if (more & kHtml5) args.push_back("-5");
+  if (more & kInline) args.push_back("-n");
+  if (more & kDefine) args.insert(args.end(), {"-D", "draft=1"});
+  if (more & kDefineFile) args.insert(args.end(), {"-D", "name=b.txt"});
+  if (more & kIncludes) args.insert(args.end(), {"-I", "sub"});
+  if (more & kDepends) args.insert(args.end(), {"-M", "deps.d"});
   args.insert(args.end(), {"-r", "r.ryn"});
   if (flags & kMoreRules) args.insert(args.end(), {"-r", "b.txt"});
   if (flags & kOutput) args.insert(args.end(), {"-o", "out.html"});
@@ -149,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.insert(args.end(), {"-i", text.c_str(), "i.html"});
   else
     args.push_back("a.txt");
+  if (more & kLatin1) args.push_back("-l");
   if (flags & kSecond) {
     if (flags & kDelete) args.push_back("-e");
     args.push_back("b.txt");

@@ -3,10 +3,12 @@
 
     fuzz/seeds.py FUZZ-BINARY [CORPUS-DIR...]
 
-Each case of tests/cases/*.t becomes one input of the fuzz target: the flag
-byte from its arguments, its first rule file, its first document (or -i
-string) and one more of its files, with the names the target uses (r.ryn,
-a.txt, b.txt) put in place of the case's own names. These seeds, the corpus
+Each case of tests/cases/*.t, and each row of a case's table, becomes one
+input of the fuzz target: the two flag bytes from its arguments, its first
+rule file, its first document (or -i string) and one more of its files, with
+the names the target uses (r.ryn, a.txt, b.txt; c.txt for a file found
+through -I; draft and name for the variables of -D) put in place of the
+case's own names. These seeds, the corpus
 kept so far and any CORPUS-DIR given (a longer run's corpus, say), each cut
 to MAX_LEN bytes, are then merged with -merge=1 into a fresh fuzz/corpus: a
 file is kept only if it covers an edge that no file kept before covers.
@@ -14,6 +16,7 @@ Rerun it when the cases change.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,6 +30,7 @@ MAX_LEN = 4096  # the -max_len of the runs: no input is longer
 PART_LIMIT = 2048  # longer contents (repeat=N) are cut; documents grow them again
 
 FLAGS = {"-p": 1, "-t": 2, "-v": 4, "-i": 8, "second": 16, "-e": 32, "-o": 64, "second -r": 128}
+MORE = {"-u": 1, "-5": 2, "-n": 4, "-l": 8, "-D": 16, "-I": 32, "-M": 64, "-D string": 128}
 
 
 def unescape(line):
@@ -65,6 +69,43 @@ def compose(lines, flags):
     return (unit * repeat)[:PART_LIMIT]
 
 
+def read_table(body):
+    """The rows of a table section as cases: the file cell as a.txt, the args
+    cell's options before a.txt, as the runner reads them."""
+    rows = []
+    cell = None  # the lines of the file cell, while '|' lines continue it
+    for raw in body:
+        text = raw.lstrip(b" \t")
+        if not text:
+            continue
+        if text == b"--" or text.startswith(b"-- "):
+            rows.append({"files": {}, "args": ["a.txt"], "file": None})
+            cell = None
+            continue
+        if not rows:
+            continue
+        row = rows[-1]
+        if text.startswith(b"|"):
+            if cell is not None:
+                cell[1].append(text[1:])
+            continue
+        bar = text.find(b"|")
+        words = (text if bar < 0 else text[:bar]).decode("latin-1").split()
+        cell = None
+        if words and words[0] == "file" and bar >= 0:
+            cell = (words[1:], [text[bar + 1:]])
+            row["file"] = cell
+        elif words and words[0] == "args":
+            row["args"] = words[1:] + ["a.txt"]
+    for row in rows:
+        if row["file"] is not None:
+            flags, lines = row.pop("file")
+            row["files"]["a.txt"] = compose(lines, flags)
+        else:
+            row.pop("file")
+    return rows
+
+
 def read_cases(path):
     """The cases of a case file: (name, files {path: bytes}, args [str])."""
     with open(path, "rb") as f:
@@ -90,7 +131,10 @@ def read_cases(path):
         if not words:
             continue
         case = cases[-1]
-        if words[0] == "file" and len(words) >= 2:
+        if words[0] == "table":
+            cases.pop()
+            cases += read_table(body)
+        elif words[0] == "file" and len(words) >= 2:
             case["files"][words[1]] = compose(body, words[2:])
         elif words[0] == "args":
             esc = "esc" in words[1:]
@@ -102,14 +146,36 @@ def seed_of(case):
     """The fuzz input for a case, or None when it runs no document."""
     args, files = case["args"], case["files"]
     flags = 0
+    more = 0
     rules = []
     sources = []
     string = None
+    names = {}  # a -D variable's name: the name the target defines
+    folder = None  # the first -I folder's last component
     i = 0
     while i < len(args):
         a = args[i]
         if a in ("-p", "-t", "-v"):
             flags |= FLAGS[a]
+        elif a in ("-u", "-5", "-n"):
+            more |= MORE[a]
+        elif a == "-l":
+            if more & MORE["-u"]:
+                more |= MORE["-l"]
+        elif a == "-D" and i + 1 < len(args):
+            name, eq, value = args[i + 1].partition("=")
+            integer = not eq or re.fullmatch(r"[-+]?[0-9]+", value)
+            names.setdefault(name, "draft" if integer else "name")
+            more |= MORE["-D" if integer else "-D string"]
+            i += 1
+        elif a == "-I" and i + 1 < len(args):
+            if folder is None:
+                folder = args[i + 1].rstrip("/").split("/")[-1]
+            more |= MORE["-I"]
+            i += 1
+        elif a == "-M" and i + 1 < len(args):
+            more |= MORE["-M"]
+            i += 1
         elif a == "-r" and i + 1 < len(args):
             rules.append(args[i + 1])
             i += 1
@@ -132,7 +198,15 @@ def seed_of(case):
     rule_name = rules[0] if rules else None
     doc_name = sources[0] if string is None else None
     others = [n for n in files if n not in (rule_name, doc_name)]
-    second_name = sources[1] if len(sources) > 1 else (others[0] if others else None)
+    # A file of the -I folder, named in the documents by its path inside it.
+    found = None
+    if folder:
+        for n in others:
+            if n.startswith(folder + "/") or ("/" + folder + "/") in n:
+                found = n
+                break
+    second_name = sources[1] if len(sources) > 1 else (found or (others[0] if others else None))
+    found_as = found[found.find(folder + "/") + len(folder) + 1:] if found == second_name and found else None
     if len(sources) > 1:
         flags |= FLAGS["second"]
     if len(rules) > 1:
@@ -140,10 +214,14 @@ def seed_of(case):
         second_name = rules[1]
 
     def rename(data):
-        for old, new in ((rule_name, "r.ryn"), (doc_name, "a.txt"), (second_name, "b.txt")):
+        for old, new in ((rule_name, "r.ryn"), (doc_name, "a.txt"), (second_name, "b.txt"), (found_as, "c.txt")):
             if old:
                 for q in (b'"', b"'"):
                     data = data.replace(q + old.encode("latin-1") + q, q + new.encode() + q)
+        for old, new in names.items():
+            if old and old != new:
+                word = re.escape(old.encode("latin-1"))
+                data = re.sub(rb"(?<![A-Za-z0-9_])" + word + rb"(?![A-Za-z0-9_])", new.encode(), data)
         return data
 
     rule_text = files.get(rule_name, b"") if rule_name else b""
@@ -152,7 +230,7 @@ def seed_of(case):
     else:
         doc = files.get(doc_name, b"")
     second = files.get(second_name, b"") if second_name else b""
-    return (bytes([flags]) + SEPARATOR.join([rule_text, rename(doc), rename(second)]))[:MAX_LEN]
+    return (bytes([flags, more]) + SEPARATOR.join([rename(rule_text), rename(doc), rename(second)]))[:MAX_LEN]
 
 
 def main():
