@@ -88,7 +88,8 @@ class LineStore {
     Block* prev;
     std::size_t cap;
   };
-  char* data() const { return reinterpret_cast<char*>(block_ + 1); }
+  // No block yet: no bytes (a piece of length 0 may still be taken).
+  char* data() const { return block_ == nullptr ? nullptr : reinterpret_cast<char*>(block_ + 1); }
   void grow(std::size_t n);
   void free_blocks(Block* b) noexcept;
 
