@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/memory.h"
+#include "core/name_index.h"
 
 namespace ryn {
 
@@ -53,15 +54,10 @@ class RuleList {
     const auto first = static_cast<unsigned char>(name[0]);
     return (first_bytes_[first >> 6] >> (first & 63) & 1u) != 0;
   }
-  const Rule* find_indexed(std::string_view name) const;
-
-  void reindex();
-  std::size_t slot_of(std::string_view name) const;
+  const Rule* find_indexed(std::string_view name) const { return index_.find(rules_, name); }
 
   Vec<Rule> rules_;
-  // Open addressing over a power-of-two number of slots, at most half full:
-  // each slot holds the position of a rule in rules_ plus one, or 0.
-  Vec<std::uint32_t> slots_;
+  NameIndex index_;
   // Filters in front of the index: bit k of lengths_ is set when a rule name
   // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
   // that a rule name begins with.

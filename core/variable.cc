@@ -6,39 +6,18 @@
 
 namespace ryn {
 
-namespace {
-
-std::size_t name_hash(std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
-}  // namespace
-
-std::size_t VarTable::slot_of(std::string_view name) const {
-  // The slot that holds the newest record named `name`, or the free slot
-  // where it would go.
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t k = name_hash(name) & mask;; k = (k + 1) & mask) {
-    const std::uint32_t at = slots_[k];
-    if (at == 0 || records[at - 1].name == name) return k;
-  }
-}
-
 Variable* VarTable::find(std::string_view name) {
-  if (indexed_ != records.size() || slots_.empty()) reindex();
-  const std::uint32_t at = slots_[slot_of(name)];
-  return at == 0 ? nullptr : &records[at - 1];
+  if (indexed_ != records.size()) reindex();
+  return const_cast<Variable*>(index_.find(records, name));
 }
 
 void VarTable::add(Variable var) {
   records.push_back(std::move(var));
-  if (indexed_ + 1 != records.size() || 2 * records.size() > slots_.size()) {
+  if (indexed_ + 1 != records.size()) {
     reindex();
     return;
   }
-  slots_[slot_of(records.back().name)] = static_cast<std::uint32_t>(records.size());
+  index_.add(records, NameKeeps::Newest);
   indexed_ = records.size();
 }
 
@@ -53,12 +32,8 @@ void VarTable::remove(std::string_view name) {
 }
 
 void VarTable::reindex() {
-  std::size_t n = 64;
-  while (n < 2 * records.size()) n *= 2;
-  slots_.assign(n, 0);
-  // Oldest first, so that of two records with one name the newer one stays.
-  for (std::size_t k = 0; k < records.size(); ++k)
-    slots_[slot_of(records[k].name)] = static_cast<std::uint32_t>(k + 1);
+  // Of two records with one name the newer one stays.
+  index_.rebuild(records, NameKeeps::Newest);
   indexed_ = records.size();
 }
 

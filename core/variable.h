@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "base/memory.h"
+#include "core/name_index.h"
 
 namespace ryn {
 
@@ -50,12 +51,9 @@ struct VarTable {
  private:
   // The index is rebuilt from the records when they were changed behind it.
   void reindex();
-  std::size_t slot_of(std::string_view name) const;
 
-  // Open addressing over a power-of-two number of slots, at most half full:
-  // each slot holds the position of a record plus one, or 0 when free.
-  Vec<std::uint32_t> slots_;
-  std::size_t indexed_ = 0;  // how many records the slots cover
+  NameIndex index_;
+  std::size_t indexed_ = 0;  // how many records the index covers
 };
 
 }  // namespace ryn
