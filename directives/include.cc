@@ -144,15 +144,6 @@ const Str* include_held(Context& cx, const Str& path) {
   return held;
 }
 
-// The status of the file just opened when its bytes may be kept for later
-// inclusions of `path`.
-std::optional<struct stat> include_keepable(const Context& cx, std::FILE* in) {
-  struct stat st;
-  if (::fstat(fileno(in), &st) != 0) return std::nullopt;
-  if (!cx.run->file_cache.admits(st, include_output_file(cx))) return std::nullopt;
-  return st;
-}
-
 // The lines of the file that `child` names, from memory when kept, else read
 // (and kept when they may be), then wrapped as document_load wraps them. A
 // file that cannot be opened is reported at the position of `cx`.
@@ -161,14 +152,15 @@ std::optional<struct stat> include_keepable(const Context& cx, std::FILE* in) {
     text_load_bytes(child, *held);
   } else {
     const Str& path = *child.file_name;
-    FilePtr in = file_open(&cx, path, "r");
-    const std::optional<struct stat> st = include_keepable(cx, in.get());
-    if (!st) {
-      text_load_stream(child, in);
+    struct stat st;
+    FilePtr in = file_open(&cx, path, "r", &st);
+    FileCache& cache = cx.run->file_cache;
+    if (!cache.admits(st, include_output_file(cx))) {
+      text_load_stream(child, in, &st);
     } else {
       Str bytes;
-      text_load_stream(child, in, &bytes);
-      cx.run->file_cache.keep(path, *st, std::move(bytes));
+      text_load_stream(child, in, &st, &bytes);
+      cache.keep(path, st, std::move(bytes));
     }
   }
   document_wrap(child);
@@ -219,13 +211,13 @@ void include_write(Output& out, std::string_view bytes, bool escape) {
   }
 }
 
-// Copies the file `in` holds to the output, `st` its status when known; with
-// `copy`, every byte read is also appended to it.
-void include_copy_stream(Context& cx, FilePtr& in, const struct stat* st, bool escape, Str* copy) {
+// Copies the file `in` holds to the output, `st` its status as file_open
+// gives it; with `copy`, every byte read is also appended to it.
+void include_copy_stream(Context& cx, FilePtr& in, const struct stat& st, bool escape, Str* copy) {
   // Only what the file holds now is copied: when it is the output itself,
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
-  if (st != nullptr && S_ISREG(st->st_mode)) left = static_cast<std::uintmax_t>(st->st_size);
+  if (S_ISREG(st.st_mode)) left = static_cast<std::uintmax_t>(st.st_size);
   // The copy reads in large steps: a stream buffer would only add a copy.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   Output& out = *cx.out;
@@ -260,15 +252,14 @@ void include_copied(Context& cx, const char* announce, bool escape) {
     if (escape) out.write("\n</pre>\n");
     return;
   }
-  FilePtr in = file_open(&cx, path, "r");
-  info(&cx, announce, path);
   struct stat st;
-  const bool known = ::fstat(fileno(in.get()), &st) == 0;
+  FilePtr in = file_open(&cx, path, "r", &st);
+  info(&cx, announce, path);
   FileCache& cache = cx.run->file_cache;
-  const bool keep = known && cache.admits(st, include_output_file(cx));
+  const bool keep = cache.admits(st, include_output_file(cx));
   Str bytes;
   if (escape) out.write("<pre>\n");
-  include_copy_stream(cx, in, known ? &st : nullptr, escape, keep ? &bytes : nullptr);
+  include_copy_stream(cx, in, st, escape, keep ? &bytes : nullptr);
   if (escape) out.write("\n</pre>\n");
   file_close(&cx, in);
   if (keep) cache.keep(path, st, std::move(bytes));

@@ -35,11 +35,16 @@ void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
   cx.push_kept_line(store.take(n, skip).substr(0, end));
 }
 
-// The size of the file when it is a regular one, else 0.
-std::size_t load_size_hint(std::FILE* f) {
-  struct stat st;
-  if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
-  const auto size = static_cast<unsigned long long>(st.st_size);
+// The size of the file when it is a regular one, else 0; `st` is its
+// status when known.
+std::size_t load_size_hint(std::FILE* f, const struct stat* st) {
+  struct stat own;
+  if (st == nullptr) {
+    if (::fstat(fileno(f), &own) != 0) return 0;
+    st = &own;
+  }
+  if (!S_ISREG(st->st_mode) || st->st_size <= 0) return 0;
+  const auto size = static_cast<unsigned long long>(st->st_size);
   return size >= kReserveCap ? kReserveCap : static_cast<std::size_t>(size);
 }
 
@@ -93,18 +98,19 @@ void load_last_line(Context& cx) {
 
 void text_load(Context& cx, const Context* opener) {
   RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
-  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r");
-  text_load_stream(cx, in);
+  struct stat st;
+  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r", &st);
+  text_load_stream(cx, in, &st);
 }
 
-void text_load_stream(Context& cx, FilePtr& in, Str* copy) {
+void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy) {
   // The bytes go straight into the store in large steps: a stream buffer
   // would only add a copy.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   cx.clear_lines();
   // One byte more than the size, so that the read that meets the end of the
   // file finds room and the bytes stay in one block.
-  const std::size_t size = load_size_hint(in.get());
+  const std::size_t size = load_size_hint(in.get(), st);
   cx.store().reserve(size + 1);
   if (copy != nullptr) copy->reserve(copy->size() + size);
   load_lines(
