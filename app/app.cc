@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/output.h"
 #include "base/scope_exit.h"
@@ -92,7 +93,9 @@ std::optional<std::int32_t> decimal_int32(std::string_view s) {
 // `announce` gives the progress message once the file is open.
 template <class Announce>
 void process_into(Context& cx, const Str& name, Announce announce) {
-  Output out(file_open(&cx, name, "w"));
+  FilePtr file = file_open(&cx, name, "w");
+  cx.run->file_cache.output_opened(file.get());
+  Output out(std::move(file));
   cx.out = &out;
   cx.run->output = &out;
   ScopeExit forget([&cx] {

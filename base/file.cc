@@ -7,15 +7,17 @@
 
 namespace ryn {
 
-FilePtr file_try_open(const Str& name, const char* mode) {
+FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   // A NUL would cut the name short and open some other file.
   if (name.find('\0') != Str::npos) return nullptr;
   FilePtr f(std::fopen(name.c_str(), mode));
   if (f && mode[0] == 'r') {
     // A directory opens for reading but holds no text; the check is made on
     // the stream opened, one system call for the name.
-    struct stat st;
-    if (::fstat(fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+    struct stat own;
+    struct stat& status = st != nullptr ? *st : own;
+    if (::fstat(fileno(f.get()), &status) != 0) status.st_mode = 0;
+    if (S_ISDIR(status.st_mode)) return nullptr;
   }
   return f;
 }

@@ -55,6 +55,8 @@ class Output {
   [[nodiscard]] bool close();
   /// Writes what is buffered before the process aborts; reports nothing.
   void flush_for_abort() noexcept;
+  /// The file written to; null once closed.
+  std::FILE* file() const { return file_.get(); }
 
  private:
   void spill() noexcept;

@@ -7,8 +7,8 @@
 
 namespace ryn {
 
-FilePtr file_open(const Context* cx, const Str& name, const char* mode) {
-  FilePtr f = file_try_open(name, mode);
+FilePtr file_open(const Context* cx, const Str& name, const char* mode, struct stat* st) {
+  FilePtr f = file_try_open(name, mode, st);
   if (!f) fatal(cx, "Can't open file '%s'", name);
   return f;
 }

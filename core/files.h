@@ -9,7 +9,9 @@ namespace ryn {
 
 /// Opens `name` with `mode` ("r", "w" or "a"); a file that cannot be opened,
 /// or a directory named for reading, is the fatal "Can't open file '%s'".
-FilePtr file_open(const Context* cx, const Str& name, const char* mode);
+/// `st` as for file_try_open.
+FilePtr file_open(const Context* cx, const Str& name, const char* mode,
+                  struct stat* st = nullptr);
 /// Closes `file`; a failure is the fatal "I/O error".
 void file_close(const Context* cx, FilePtr& file);
 

@@ -8,6 +8,7 @@
 #include "base/memory.h"
 #include "base/message.h"
 #include "core/depends.h"
+#include "core/file_cache.h"
 #include "core/lines.h"
 #include "core/rule.h"
 #include "core/variable.h"
@@ -94,6 +95,8 @@ struct RunState final : AbortFlush {
   Vec<Str> include_path;
   /// What the outputs were built from, for the dependency file of -M.
   Depends deps;
+  /// The bytes of files included so far, for the inclusions that follow.
+  FileCache file_cache;
   /// Where the markup pass hands rule calls and directive groups.
   PassHooks hooks;
   /// The folder the run started in, without links (empty if it could not be

@@ -219,6 +219,7 @@ void dire_open(Context& cx) {
   sym.type = VarType::File;
   if (m[0] == 'r') dep_read(cx, path);
   sym.file = file_open(&cx, path, m);
+  if (m[0] != 'r') cx.run->file_cache.writing(sym.file.get());
   var_define(cx, std::move(sym));
 }
 
@@ -226,6 +227,7 @@ void dire_close(Context& cx) {
   token_expect(TK_NAME, cx);
   Variable& var = var_typed(cx, VarType::File);
   output_flush(cx);
+  cx.run->file_cache.closed(var.file.get());
   file_close(&cx, var.file);
   const Str name = var.name;
   var_delete(cx, name);

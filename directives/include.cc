@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "base/output.h"
 #include "core/depends.h"
@@ -123,6 +125,47 @@ void include_confine(const Context& cx, const Found& found) {
   info(&cx, "Including and processing html file '%s'", path);
 }
 
+std::FILE* include_output_file(const Context& cx) {
+  return cx.out != nullptr ? cx.out->file() : nullptr;
+}
+
+// The bytes kept of `path` from an earlier inclusion, or null. Before a file
+// is read, what the document has written so far is handed to its output, so
+// that a document that includes its output reads it as written up to here.
+// A kept file is never the output, and the writes to a regular output
+// file show no order against anything else, so a kept file needs no flush
+// there; any other output (a terminal, a pipe) is flushed, where the order
+// against the messages on standard error shows.
+const Str* include_held(Context& cx, const Str& path) {
+  FileCache& cache = cx.run->file_cache;
+  const Str* held = cache.find(path);
+  std::FILE* out = include_output_file(cx);
+  if (held == nullptr || out == nullptr || !cache.output_regular(out)) output_flush(cx);
+  return held;
+}
+
+// The lines of the file that `child` names, from memory when kept, else read
+// (and kept when they may be), then wrapped as document_load wraps them. A
+// file that cannot be opened is reported at the position of `cx`.
+[[gnu::noinline]] void include_load(Context& cx, Context& child, const Str* held) {
+  if (held != nullptr) {
+    text_load_bytes(child, *held);
+  } else {
+    const Str& path = *child.file_name;
+    struct stat st;
+    FilePtr in = file_open(&cx, path, "r", &st);
+    FileCache& cache = cx.run->file_cache;
+    if (!cache.admits(st, include_output_file(cx))) {
+      text_load_stream(child, in, &st);
+    } else {
+      Str bytes;
+      text_load_stream(child, in, &st, &bytes);
+      cache.keep(path, st, std::move(bytes));
+    }
+  }
+  document_wrap(child);
+}
+
 // inryn and inbody: the path, then the file processed in a child context,
 // with `body` choosing the body cut. The token text is put back afterwards, so
 // that the group goes on after the path's ';' or ends at its '>'.
@@ -137,11 +180,11 @@ void include_processed(Context& cx, bool body) {
   include_confine(cx, found);
   dep_read(cx, path);
   child.file_name = std::move(path);
-  output_flush(cx);
+  const Str* held = include_held(cx, *child.file_name);
   NestingLevel level(*cx.run);
   // A file that cannot be opened is reported in this text, just behind the
   // path, where an editor can go to it.
-  document_load(child, &cx);
+  include_load(cx, child, held);
   if (child.lines > 0) {
     if (body) body_cut(child);
     markup_process(child);
@@ -150,27 +193,34 @@ void include_processed(Context& cx, bool body) {
   cx.run->token_text = saved;
 }
 
-// inhtml and intext: the file copied to the output, escaped for intext.
-void include_copied(Context& cx, const char* announce, bool escape) {
-  const Found found = include_resolve(cx, str_eval(cx, ";>"));
-  const Str& path = found.path;
-  output_flush(cx);
-  include_confine(cx, found);
-  dep_read(cx, path);
-  FilePtr in = file_open(&cx, path, "r");
-  info(&cx, announce, path);
+// Writes bytes of a copied file, escaped for intext.
+void include_write(Output& out, std::string_view bytes, bool escape) {
+  if (!escape) {
+    out.write(bytes);
+    return;
+  }
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    const char* q = p;
+    while (q < end && *q != '<' && *q != '&') ++q;
+    out.write(std::string_view(p, static_cast<std::size_t>(q - p)));
+    if (q == end) break;
+    out.write(*q == '<' ? "&lt;" : "&amp;");
+    p = q + 1;
+  }
+}
+
+// Copies the file `in` holds to the output, `st` its status as file_open
+// gives it; with `copy`, every byte read is also appended to it.
+void include_copy_stream(Context& cx, FilePtr& in, const struct stat& st, bool escape, Str* copy) {
   // Only what the file holds now is copied: when it is the output itself,
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
-  {
-    struct stat st;
-    if (::fstat(fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode))
-      left = static_cast<std::uintmax_t>(st.st_size);
-  }
+  if (S_ISREG(st.st_mode)) left = static_cast<std::uintmax_t>(st.st_size);
   // The copy reads in large steps: a stream buffer would only add a copy.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   Output& out = *cx.out;
-  if (escape) out.write("<pre>\n");
   // A leaf of the nesting, so the buffer can live in its frame (not cleared:
   // only the bytes read are used).
   char buffer[64 * 1024];
@@ -181,24 +231,38 @@ void include_copied(Context& cx, const char* announce, bool escape) {
     const std::size_t got = std::fread(buffer, 1, want, in.get());
     if (got == 0) break;
     if (left) *left -= got;
-    const char* p = buffer;
-    const char* end = p + got;
-    if (!escape) {
-      out.write(std::string_view(p, got));
-      continue;
-    }
-    while (p < end) {
-      const char* q = p;
-      while (q < end && *q != '<' && *q != '&') ++q;
-      out.write(std::string_view(p, static_cast<std::size_t>(q - p)));
-      if (q == end) break;
-      out.write(*q == '<' ? "&lt;" : "&amp;");
-      p = q + 1;
-    }
+    if (copy != nullptr) copy->append(buffer, got);
+    include_write(out, std::string_view(buffer, got), escape);
   }
   fatal_if(&cx, std::ferror(in.get()) != 0, "I/O error");
+}
+
+// inhtml and intext: the file copied to the output, escaped for intext.
+void include_copied(Context& cx, const char* announce, bool escape) {
+  const Found found = include_resolve(cx, str_eval(cx, ";>"));
+  const Str& path = found.path;
+  const Str* held = include_held(cx, path);
+  include_confine(cx, found);
+  dep_read(cx, path);
+  Output& out = *cx.out;
+  if (held != nullptr) {
+    info(&cx, announce, path);
+    if (escape) out.write("<pre>\n");
+    include_write(out, *held, escape);
+    if (escape) out.write("\n</pre>\n");
+    return;
+  }
+  struct stat st;
+  FilePtr in = file_open(&cx, path, "r", &st);
+  info(&cx, announce, path);
+  FileCache& cache = cx.run->file_cache;
+  const bool keep = cache.admits(st, include_output_file(cx));
+  Str bytes;
+  if (escape) out.write("<pre>\n");
+  include_copy_stream(cx, in, st, escape, keep ? &bytes : nullptr);
   if (escape) out.write("\n</pre>\n");
   file_close(&cx, in);
+  if (keep) cache.keep(path, st, std::move(bytes));
 }
 
 }  // namespace

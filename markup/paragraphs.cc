@@ -66,6 +66,10 @@ class ParLookAhead {
 
 void document_load(Context& cx, const Context* opener) {
   text_load(cx, opener);
+  document_wrap(cx);
+}
+
+void document_wrap(Context& cx) {
   if (!cx.paragraphs || !cx.html) return;
   par_wrap(cx);
   cx.cursor = Cursor{};

@@ -8,6 +8,9 @@ namespace ryn {
 /// Loads the document named by the context's file name (see text_load, also
 /// for `opener`) and, in paragraph mode in HTML mode, wraps its paragraphs.
 void document_load(Context& cx, const Context* opener = nullptr);
+/// What document_load does once the lines are loaded: in paragraph mode in
+/// HTML mode, wraps the paragraphs of the lines held.
+void document_wrap(Context& cx);
 
 /// Wraps the blank-line separated paragraphs of the lines held in <p>...</p>.
 void par_wrap(Context& cx);

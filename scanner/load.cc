@@ -35,28 +35,27 @@ void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
   cx.push_kept_line(store.take(n, skip).substr(0, end));
 }
 
-// The size of the file when it is a regular one, else 0.
-std::size_t load_size_hint(std::FILE* f) {
-  struct stat st;
-  if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
-  const auto size = static_cast<unsigned long long>(st.st_size);
+// The size of the file when it is a regular one, else 0; `st` is its
+// status when known.
+std::size_t load_size_hint(std::FILE* f, const struct stat* st) {
+  struct stat own;
+  if (st == nullptr) {
+    if (::fstat(fileno(f), &own) != 0) return 0;
+    st = &own;
+  }
+  if (!S_ISREG(st->st_mode) || st->st_size <= 0) return 0;
+  const auto size = static_cast<unsigned long long>(st->st_size);
   return size >= kReserveCap ? kReserveCap : static_cast<std::size_t>(size);
 }
 
-}  // namespace
-
-void text_load(Context& cx, const Context* opener) {
-  RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
-  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r");
-  // The bytes go straight into the store in large steps: a stream buffer
-  // would only add a copy.
-  std::setvbuf(in.get(), nullptr, _IONBF, 0);
-  cx.clear_lines();
+// Reads into the context's store what `read(to, want)` gives, and takes its
+// lines, up to a read that gives nothing; with `short_is_end`, a read that
+// gives less than asked is the last one (a regular file or bytes in memory,
+// where the next read could only give nothing). The last line, when the
+// bytes do not end with a line end, is left in the open piece.
+template <class Read>
+void load_lines(Context& cx, Read read, bool short_is_end) {
   LineStore& store = cx.store();
-  // One byte more than the size, so that the read that meets the end of the
-  // file finds room and the bytes stay in one block.
-  store.reserve(load_size_hint(in.get()) + 1);
-
   std::size_t offset = 0;   // bytes read so far
   std::size_t scanned = 0;  // bytes of the open piece looked at for line ends
   for (;;) {
@@ -64,7 +63,7 @@ void text_load(Context& cx, const Context* opener) {
     if (store.room() == 0) store.reserve(kReadStep);
     want = std::min(want, store.room());
     char* to = store.reserve(want);
-    const std::size_t got = std::fread(to, 1, want, in.get());
+    const std::size_t got = read(to, want);
     if (got == 0) break;
     store.commit(got);
     offset += got;
@@ -85,14 +84,67 @@ void text_load(Context& cx, const Context* opener) {
       load_store_line(cx, n, 1);
       scanned = 0;
     }
+    if (short_is_end && got < want) break;
   }
+}
+
+// The line that the bytes end with when no line end follows it.
+void load_last_line(Context& cx) {
+  LineStore& store = cx.store();
+  if (!store.open().empty()) load_store_line(cx, store.open().size(), 0);
+}
+
+}  // namespace
+
+void text_load(Context& cx, const Context* opener) {
+  RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
+  struct stat st;
+  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r", &st);
+  text_load_stream(cx, in, &st);
+}
+
+void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy) {
+  // The bytes go straight into the store in large steps: a stream buffer
+  // would only add a copy.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
+  cx.clear_lines();
+  // One byte more than the size, so that the read that meets the end of the
+  // file finds room and the bytes stay in one block.
+  const std::size_t size = load_size_hint(in.get(), st);
+  cx.store().reserve(size + 1);
+  if (copy != nullptr) copy->reserve(copy->size() + size);
+  load_lines(
+      cx,
+      [&](char* to, std::size_t want) {
+        const std::size_t got = std::fread(to, 1, want, in.get());
+        if (copy != nullptr) copy->append(to, got);
+        return got;
+      },
+      size > 0);
   if (std::ferror(in.get())) {
     cx.cursor = Cursor{cx.lines, 0};
     fatal(&cx, "I/O error");
   }
-  if (!store.open().empty()) load_store_line(cx, store.open().size(), 0);
+  load_last_line(cx);
   file_close(&cx, in);
 
+  cx.cursor = Cursor{0, 0};
+}
+
+void text_load_bytes(Context& cx, std::string_view bytes) {
+  cx.clear_lines();
+  cx.store().reserve(bytes.size() + 1);
+  std::size_t at = 0;
+  load_lines(
+      cx,
+      [&](char* to, std::size_t want) {
+        const std::size_t n = std::min(want, bytes.size() - at);
+        if (n > 0) std::memcpy(to, bytes.data() + at, n);
+        at += n;
+        return n;
+      },
+      true);
+  load_last_line(cx);
   cx.cursor = Cursor{0, 0};
 }
 

@@ -1,6 +1,11 @@
 // Loading a file into a context as lines.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <string_view>
+
+#include "base/file.h"
 #include "core/context.h"
 
 namespace ryn {
@@ -10,6 +15,13 @@ namespace ryn {
 /// file that cannot be opened is reported at the position of `opener` when
 /// given (the text that includes this one), else at that of `cx`.
 void text_load(Context& cx, const Context* opener = nullptr);
+/// As text_load, from the stream `in` opened for it, which is closed at the
+/// end; `st` is the file's status when known (as file_open gives it), and
+/// with `copy` every byte read is also appended to it.
+void text_load_stream(Context& cx, FilePtr& in, const struct stat* st = nullptr,
+                      Str* copy = nullptr);
+/// As text_load, from `bytes` that a file held.
+void text_load_bytes(Context& cx, std::string_view bytes);
 /// Releases every line; the cursor goes to line 0, column 0.
 void text_unload(Context& cx);
 

@@ -258,3 +258,28 @@ Warning. No rule file loaded
 Error! Usage:\t ryn [option] file1 [... [option] filen]
 
 --- status 1
+
+### a file that several outputs include is listed for each of them
+--- file h.txt
+h
+--- file a.txt
+<\inryn "h.txt">
+--- file b.txt
+<\inhtml "h.txt"><\intext "h.txt">
+--- args
+-M
+deps.d
+a.txt
+b.txt
+-i
+<\inryn "h.txt">
+s.html
+--- out deps.d
+a.txt.html: a.txt h.txt
+b.txt.html: b.txt h.txt
+s.html: h.txt
+
+h.txt:
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded

@@ -378,3 +378,165 @@ ab
 Warning. No rule file loaded
 b.txt:2:20. Error! Can't open file 'c.txt'
 --- status 1
+
+### a file rewritten or appended to through a file variable is included with its new bytes, under any of its names
+While the variable is open the file reads as what has reached it so far
+(nothing: the writes are buffered); once closed, the inclusions read every
+line written. l.txt is a link to f.txt.
+--- file f.txt
+old
+--- link l.txt f.txt
+--- file a.txt
+<\inhtml "f.txt">[<\inryn "l.txt">]<\open f = "f.txt", "w"; f = "new"; close f>
+<\inhtml "l.txt">[<\inryn "f.txt">]<\open f = "f.txt", "a"; f = "more"; close f>
+<\intext "f.txt">[<\inryn "l.txt">]<\open f = "f.txt", "w"; f = "open"; inhtml "f.txt"; inryn "l.txt">
+<\close f; inhtml "f.txt"; inryn "l.txt">
+--- args
+a.txt
+--- out a.txt.html
+old
+[old
+]
+new
+[new
+]
+<pre>
+new
+more
+
+</pre>
+[new
+more
+]
+open
+open
+
+--- out f.txt
+open
+--- stderr
+Warning. No rule file loaded
+
+### later documents include the outputs of earlier ones, and a file included before it became an output
+a.txt reads c.txt; b.txt then writes c.txt as its output and copies it into
+itself twice, each time as written up to there; d.txt and the -i string
+read the outputs as they were left.
+--- file c.txt
+one
+--- file a.txt
+<\inhtml "c.txt"><\inryn "c.txt">
+--- file b.txt
+two
+<\inhtml "c.txt">
+<\inhtml "c.txt">
+--- file d.txt
+<\inhtml "a.txt.html">[<\inhtml "c.txt">]<\inryn "c.txt">
+--- args
+a.txt
+-o
+c.txt
+b.txt
+-o
+d.html
+d.txt
+-i
+<\inhtml "c.txt">
+e.html
+--- out a.txt.html
+one
+one
+
+--- out c.txt
+two
+two
+
+two
+two
+
+
+--- out d.html
+one
+one
+
+[two
+two
+
+two
+two
+
+
+]two
+two
+
+two
+two
+
+
+
+--- out e.html
+two
+two
+
+two
+two
+
+
+
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:1. Warning. No rule file loaded
+
+### a file included again gives its own lines, whatever an earlier inclusion or mode made of them
+inbody blanks the lines outside the body in a.txt only; c.txt, in paragraph
+mode, wraps the same file's paragraph for both of its inclusions.
+--- file b.txt
+top
+<body>
+
+Text
+
+more</body>
+tail
+--- file a.txt
+<\inbody "b.txt"; inryn "b.txt">
+--- file c.txt
+<\inryn "b.txt"; inbody "b.txt">
+--- args
+a.txt
+-p
+c.txt
+--- out a.txt.html
+ 
+
+
+Text
+
+more
+ 
+top
+<body>
+
+Text
+
+more</body>
+tail
+
+--- out c.txt.html
+top
+<body>
+
+<p>Text</p>
+
+more</body>
+tail
+ 
+
+
+<p>Text</p>
+
+more
+ 
+
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
