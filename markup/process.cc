@@ -175,7 +175,7 @@ void text_write(Context& cx, std::string_view text) {
   text_put(cx, *cx.out, text.data(), 0, text.size());
 }
 
-int tag_copy_rest(Context& cx) {
+int tag_copy_rest_any(Context& cx) {
   Output& out = *cx.out;
   // HTML has no escapes in attribute values; the classic markup lets a
   // backslash shield the quote after it.

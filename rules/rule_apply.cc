@@ -154,9 +154,16 @@ void rule_leave_ref(Context& cx, const Rule& rule) {
   Str& text = cx.run->token_text;
   // Once per call: a reference no longer than the text there (most often
   // the rule's name) goes over it in place.
-  if (ref.size() <= text.size()) {
-    text.resize(ref.size());
-    std::memcpy(text.data(), ref.data(), ref.size());
+  const std::size_t n = ref.size();
+  if (n <= text.size()) {
+    text.resize(n);
+    char* to = text.data();
+    if (n >= 4 && n <= 8) {  // two overlapping moves of a fixed size instead of a call
+      __builtin_memcpy(to, ref.data(), 4);
+      __builtin_memcpy(to + n - 4, ref.data() + n - 4, 4);
+    } else {
+      std::memcpy(to, ref.data(), n);
+    }
   } else {
     text.assign(ref);
   }
