@@ -73,16 +73,17 @@ class NameIndex {
   }
 
   // Names are hashed eight bytes at a time: most are a word or two long.
+  // The last steps spread every byte over the low bits that pick the slot,
+  // so that names differing in one digit (r1, r2, ...) do not cluster.
   static std::size_t hash(std::string_view name) {
     const char* p = name.data();
     std::size_t n = name.size();
     std::uint64_t h = 0x9e3779b97f4a7c15u ^ n;
-    auto mix = [&h](std::uint64_t w) {
-      h = (h ^ w) * 0xff51afd7ed558ccdu;
-      h ^= h >> 32;
-    };
-    for (; n > 8; p += 8, n -= 8) mix(load8(p));
-    mix(tail(p, n));
+    for (; n > 8; p += 8, n -= 8) h = (h ^ load8(p)) * 0xff51afd7ed558ccdu;
+    h = (h ^ tail(p, n)) * 0xff51afd7ed558ccdu;
+    h ^= h >> 32;
+    h *= 0xc4ceb9fe1a85ec53u;
+    h ^= h >> 29;
     return static_cast<std::size_t>(h);
   }
 
@@ -100,7 +101,7 @@ class NameIndex {
   // The slot that holds the record named `name`, or the free slot where it
   // would go.
   template <class Records>
-  std::size_t slot_of(const Records& records, std::string_view name) const {
+  [[gnu::always_inline]] std::size_t slot_of(const Records& records, std::string_view name) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t k = hash(name) & mask;; k = (k + 1) & mask) {
       const std::uint32_t at = slots_[k];

@@ -158,9 +158,15 @@ void rule_leave_ref(Context& cx, const Rule& rule) {
   if (n <= text.size()) {
     text.resize(n);
     char* to = text.data();
-    if (n >= 4 && n <= 8) {  // two overlapping moves of a fixed size instead of a call
+    // Moves of a fixed size instead of a call: two overlapping ones, or the
+    // first, middle and last byte.
+    if (n >= 4 && n <= 8) {
       __builtin_memcpy(to, ref.data(), 4);
       __builtin_memcpy(to + n - 4, ref.data() + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = ref[0];
+      to[n / 2] = ref[n / 2];
+      to[n - 1] = ref[n - 1];
     } else {
       std::memcpy(to, ref.data(), n);
     }
