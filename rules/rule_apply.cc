@@ -100,29 +100,15 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
   return true;
 }
 
-// Reads the actual parameters of a call of `rule` from `cx` into the run's
-// call buffers; none when the rule has no formal parameters. The token text
-// is then that of the last token read, ")", unless the body has a reference:
-// the call leaves the last one behind (see rule_leave_ref) before anything
-// can show the token text.
-Actuals rule_read_actuals(const Rule& rule, Context& cx) {
-  Vec<std::string_view>& values = cx.run->call_actual_values;
-  values.clear();
-  Actuals actuals{values};
-  if (rule.params.empty()) return actuals;
-  if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
-    if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
-    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
-    return actuals;
-  }
-  values.clear();
-  actuals.plain = true;
+// Any call: the actual parameters read as tokens into the run's call
+// buffer. At the end of the text each check below meets TK_END and shows
+// the previous token's text.
+[[gnu::noinline]] void rule_read_actual_tokens(const Rule& rule, Context& cx,
+                                               Vec<std::string_view>& values, bool& plain) {
   Str& bytes = cx.run->call_actuals;
   Vec<std::size_t>& ends = cx.run->call_actual_ends;
   bytes.clear();
   ends.clear();
-  // At the end of the text each check below meets TK_END and shows the
-  // previous token's text.
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
@@ -140,7 +126,27 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
     values.push_back(std::string_view(bytes).substr(from, end - from));
     from = end;
   }
-  actuals.plain = is_plain_text(bytes);
+  plain = is_plain_text(bytes);
+}
+
+// Reads the actual parameters of a call of `rule` from `cx` into the run's
+// call buffers; none when the rule has no formal parameters. The token text
+// is then that of the last token read, ")", unless the body has a reference:
+// the call leaves the last one behind (see rule_leave_ref) before anything
+// can show the token text.
+Actuals rule_read_actuals(const Rule& rule, Context& cx) {
+  Vec<std::string_view>& values = cx.run->call_actual_values;
+  values.clear();
+  Actuals actuals{values};
+  if (rule.params.empty()) return actuals;
+  if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
+    if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
+    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+    return actuals;
+  }
+  values.clear();
+  actuals.plain = true;
+  rule_read_actual_tokens(rule, cx, values, actuals.plain);
   return actuals;
 }
 
