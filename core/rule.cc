@@ -3,8 +3,78 @@
 #include "core/rule.h"
 
 namespace ryn {
+namespace {
+
+// A reference runs over ASCII letters and digits only.
+bool is_ref_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+void rule_cut_body(Rule& rule) {
+  const Str& body = rule.body;
+  const std::size_t n = body.size();
+  Vec<RulePiece>& pieces = rule.pieces;
+  pieces.clear();
+  rule.line_ends = 0;
+  rule.last_ref = -1;
+  rule.unknown_ref = false;
+  rule.text_has_lt = false;
+  rule.text_plain = true;
+  auto piece = [&](RulePiece::Kind kind, std::size_t from, std::size_t size, std::size_t param) {
+    pieces.push_back(RulePiece{kind, static_cast<std::uint32_t>(from),
+                               static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(param)});
+  };
+  // The body's own bytes from `text_from` on form the next Text piece.
+  std::size_t text_from = 0;
+  auto end_text = [&](std::size_t at) {
+    if (at > text_from) piece(RulePiece::Kind::Text, text_from, at - text_from, 0);
+  };
+  bool in_quotes = false;
+  char quote = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = body[i];
+    const bool shielded = i > 0 && body[i - 1] == '\\';
+    if (c == '\n' && !in_quotes) {
+      end_text(i);
+      piece(RulePiece::Kind::LineEnd, i, 1, 0);
+      ++rule.line_ends;
+      text_from = ++i;
+      continue;
+    }
+    if (!shielded && (c == '$' || (c == '^' && !in_quotes))) {
+      std::size_t j = i + 1;
+      while (j < n && is_ref_char(body[j])) ++j;
+      end_text(i);
+      const std::string_view ref(body.data() + i, j - i);
+      std::size_t k = 0;
+      while (k < rule.params.size() && std::string_view(rule.params[k]) != ref) ++k;
+      const bool known = k < rule.params.size();
+      if (!known) rule.unknown_ref = true;
+      rule.last_ref = static_cast<std::int32_t>(pieces.size());
+      piece(known ? RulePiece::Kind::Param : RulePiece::Kind::Unknown, i, j - i, known ? k : 0);
+      text_from = i = j;
+      continue;
+    }
+    if (!shielded && (c == '"' || c == '\'')) {
+      if (!in_quotes) {
+        in_quotes = true;
+        quote = c;
+      } else if (c == quote) {
+        in_quotes = false;
+      }
+    }
+    if (c == '<') rule.text_has_lt = true;
+    if (c == '<' || static_cast<unsigned char>(c) >= 128) rule.text_plain = false;
+    ++i;
+  }
+  end_text(n);
+}
 
 void RuleList::insert(Rule rule) {
+  rule_cut_body(rule);
   lengths_ |= std::uint64_t{1} << (rule.name.size() < 63 ? rule.name.size() : 63);
   if (!rule.name.empty()) {
     const auto first = static_cast<unsigned char>(rule.name[0]);

@@ -15,6 +15,20 @@ namespace ryn {
 /// Longest body a rule may have; one character more is an error.
 inline constexpr std::size_t kMaxBody = 65534;
 
+/// One piece of a rule's body as a call puts its expansion together: the
+/// body's own bytes, a reference to a formal parameter, a reference that
+/// names none, or a line end that starts the next line of the expansion.
+struct RulePiece {
+  enum class Kind : std::uint8_t { Text, Param, Unknown, LineEnd };
+  Kind kind = Kind::Text;
+  /// Text: the bytes copied as they stand; Param, Unknown: the reference
+  /// with its sigil. Both as a place in the body.
+  std::uint32_t from = 0;
+  std::uint32_t size = 0;
+  /// Param: the formal parameter it stands for.
+  std::uint32_t param = 0;
+};
+
 /// One defined rule; a rule with a tag is a tag rule, one without a text rule.
 struct Rule {
   Str name;
@@ -23,7 +37,31 @@ struct Rule {
   std::optional<Str> tag;
   /// Attribute text of a tag rule, or the text of a text rule.
   Str body;
+
+  /// The body cut into pieces, in order; made by rule_cut_body.
+  Vec<RulePiece> pieces;
+  /// The line ends among the pieces: the expansion has one line more.
+  std::int32_t line_ends = 0;
+  /// The last reference among the pieces (Param or Unknown), or -1.
+  std::int32_t last_ref = -1;
+  /// Whether some reference names no formal parameter: every call fails on it.
+  bool unknown_ref = false;
+  /// Whether the body's Text pieces hold a '<'.
+  bool text_has_lt = false;
+  /// Whether they hold neither a '<' nor a byte above 127.
+  bool text_plain = true;
+
+  /// The text of reference piece `k`, with its sigil.
+  std::string_view ref_text(std::size_t k) const {
+    return std::string_view(body).substr(pieces[k].from, pieces[k].size);
+  }
 };
+
+/// Cuts the body of `rule` into its pieces (see Rule::pieces). A reference
+/// is a '$', or outside quotes a '^', with the ASCII letters and digits after
+/// it; a backslash shields the quote or sigil right after it. A line end
+/// outside quotes ends a line of the expansion.
+void rule_cut_body(Rule& rule);
 
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
@@ -36,7 +74,8 @@ class RuleList {
     return find_indexed(name);
   }
   /// Adds a rule whose name is not in the list yet; it becomes the newest.
-  /// Rules already in the list stay where they are.
+  /// Rules already in the list stay where they are. Its body is cut into
+  /// pieces here.
   void insert(Rule rule);
   /// Drops every rule.
   void clear();

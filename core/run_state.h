@@ -104,10 +104,15 @@ struct RunState final : AbortFlush {
   std::string start_dir;
   /// From -s on: the files that documents name must lie inside start_dir.
   bool confined = false;
-  /// The actual parameters of the rule call being expanded: their bytes in
-  /// a row and where each ends (rule application's own buffers).
+  /// The actual parameters of the rule call being expanded (rule
+  /// application's own buffers): the values, and for values read as tokens
+  /// their bytes in a row and where each ends.
+  Vec<std::string_view> call_actual_values;
   Str call_actuals;
   Vec<std::size_t> call_actual_ends;
+  /// The expansion of a text rule's call put together in one piece, when it
+  /// is written without a nested pass.
+  Str call_expansion;
   /// Line buffers that ended contexts left for the next ones: the first
   /// `spare_count` slots hold them (a fixed number of slots, made at once, so
   /// that handing one back never allocates).

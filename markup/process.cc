@@ -116,6 +116,34 @@ void markup_process(Context& cx) {
 
 namespace {
 
+// Writes the plain text of p[i, n) up to the first '<' as the pass writes
+// it; returns where that '<' stands, or n.
+[[gnu::always_inline]] inline std::size_t text_put(const Context& cx, Output& out, const char* p,
+                                                   std::size_t i, std::size_t n) {
+  while (i < n) {
+    std::size_t j;
+    if (cx.html) {
+      j = scan_html_text(p, i, n);
+    } else {
+      const void* lt = std::memchr(p + i, '<', n - i);
+      j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
+    }
+    out.write(std::string_view(p + i, j - i));
+    if (j == n || p[j] == '<') return j;
+    if (cx.utf8) {
+      const std::size_t k = text_utf8_length(p + j, n - j);
+      if (k > 0) {
+        out.write(std::string_view(p + j, k));
+        i = j + k;
+        continue;
+      }
+    }
+    write_entity(out, static_cast<unsigned char>(p[j]));
+    i = j + 1;
+  }
+  return n;
+}
+
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   const bool html5 = cx.html5_markup();
@@ -125,33 +153,13 @@ int text_copy(Context& cx) {
     const std::size_t n = l.size();
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     while (i < n) {
-      std::size_t j;
-      if (cx.html) {
-        j = scan_html_text(p, i, n);
-      } else {
-        const void* lt = std::memchr(p + i, '<', n - i);
-        j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
-      }
-      out.write(std::string_view(p + i, j - i));
+      const std::size_t j = text_put(cx, out, p, i, n);
       if (j == n) break;
-      if (p[j] == '<') {
-        if (!html5 || tag_lt_opens(cx, l, j + 1)) {
-          cx.cursor.column = static_cast<std::int32_t>(j + 1);
-          return 1;
-        }
-        out.put('<');  // HTML reads a '<' that opens nothing as text
-        i = j + 1;
-        continue;
+      if (!html5 || tag_lt_opens(cx, l, j + 1)) {
+        cx.cursor.column = static_cast<std::int32_t>(j + 1);
+        return 1;
       }
-      if (cx.utf8) {
-        const std::size_t k = text_utf8_length(p + j, n - j);
-        if (k > 0) {
-          out.write(std::string_view(p + j, k));
-          i = j + k;
-          continue;
-        }
-      }
-      write_entity(out, static_cast<unsigned char>(p[j]));
+      out.put('<');  // HTML reads a '<' that opens nothing as text
       i = j + 1;
     }
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
@@ -163,7 +171,11 @@ int text_copy(Context& cx) {
 
 }  // namespace
 
-int tag_copy_rest(Context& cx) {
+void text_write(Context& cx, std::string_view text) {
+  text_put(cx, *cx.out, text.data(), 0, text.size());
+}
+
+int tag_copy_rest_any(Context& cx) {
   Output& out = *cx.out;
   // HTML has no escapes in attribute values; the classic markup lets a
   // backslash shield the quote after it.

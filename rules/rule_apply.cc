@@ -1,8 +1,11 @@
 // Rule calls: the actual parameters, their substitution into the body, and
 // the expansion processed (text rules) or written as a start tag (tag rules).
+#include <cstring>
+
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
 #include "markup/process.h"
 #include "markup/tags.h"
 #include "rules/rule.h"
@@ -14,21 +17,6 @@ namespace {
 // The size of the line table that an expansion reaching the last line
 // number would need: one 8-byte slot per line number.
 constexpr std::int32_t kLineTableBytes = kMaxLines * 8;
-
-// A parameter reference runs over ASCII letters and digits only.
-bool is_ref_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// The characters that substitution looks at; all others are copied as they stand.
-struct ExpandSpecials {
-  bool is[256] = {};
-  constexpr ExpandSpecials() {
-    for (const char c : {'\n', '$', '^', '"', '\''}) is[static_cast<unsigned char>(c)] = true;
-  }
-};
-constexpr ExpandSpecials kExpandSpecials;
-bool is_expand_special(char c) { return kExpandSpecials.is[static_cast<unsigned char>(c)]; }
 
 // Ends the line being built in the store of `xcx` and starts a new one.
 void expansion_store_line(Context& xcx) {
@@ -47,38 +35,29 @@ void expansion_store_line(Context& xcx) {
   line.append(s);
 }
 
-// The actual parameters of the call being expanded: their bytes one after
-// the other, and where each ends. They live in the run, so that a call
-// allocates nothing for them; they are read and used up before the
-// expansion is processed, so nested calls never meet them.
+// The actual parameters of the call being expanded, in order: views into
+// the calling line, or into the run's call buffer when they were read as
+// tokens. The buffers live in the run, so that a call allocates nothing for
+// them; they are read and used up before the expansion is processed, so
+// nested calls never meet them.
 struct Actuals {
-  const Str& bytes;
-  const Vec<std::size_t>& ends;
-  std::size_t size() const { return ends.size(); }
-  std::string_view operator[](std::size_t k) const {
-    const std::size_t from = k == 0 ? 0 : ends[k - 1];
-    return std::string_view(bytes.data() + from, ends[k] - from);
-  }
+  const Vec<std::string_view>& values;
+  /// Whether no value holds a '<' or a byte above 127.
+  bool plain = true;
+  std::size_t size() const { return values.size(); }
+  std::string_view operator[](std::size_t k) const { return values[k]; }
 };
 
-// The actual value of the reference `ref`, or a fatal error when no formal
-// parameter has its text.
-// A reference is a token of the body: its text stays in the token text,
-// where a message about the end of the expansion may show it.
-std::string_view actual_of(Context& xcx, const Rule& rule, const Actuals& actuals,
-                           std::string_view ref) {
-  xcx.run->token_text.assign(ref);
-  for (std::size_t k = 0; k < rule.params.size(); ++k)
-    if (std::string_view(rule.params[k]) == ref) return actuals[k];
-  fatal(&xcx, "Invalid actual parameter: '%s'", ref);
-}
+// Whether `s` holds no '<' and no byte above 127.
+bool is_plain_text(std::string_view s) { return scan_html_text(s.data(), 0, s.size()) == s.size(); }
 
 // The common call: its whole list of actual parameters on the line at the
 // cursor, names and string literals without backslashes, blanks between
-// them. Reads it into `bytes` and `ends` with the effects of the token reads
-// of rule_read_actuals (the cursor behind the ')', ")" the token text) and
-// returns true; any other form gives false with nothing changed.
-bool rule_read_actuals_on_line(Context& cx, Str& bytes, Vec<std::size_t>& ends) {
+// them. Reads it into `values` with the cursor behind the ')', as the token
+// reads of rule_read_actuals would leave it, and returns true; any other
+// form gives false with nothing changed. `plain` is cleared when a value is
+// not plain text.
+bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool& plain) {
   if (cx.cursor.line >= cx.lines) return false;
   const std::string_view l = cx.line(cx.cursor.line);
   const std::size_t n = l.size();
@@ -94,10 +73,12 @@ bool rule_read_actuals_on_line(Context& cx, Str& bytes, Vec<std::size_t>& ends) 
     if (i == n) return false;
     const char c = l[i];
     std::size_t from, to;
+    bool name = false;
     if (token_is_name_char(static_cast<unsigned char>(c))) {
       from = i;
       while (i < n && token_is_name_char(static_cast<unsigned char>(l[i]))) ++i;
       to = i;
+      name = true;
     } else if (c == '"' || c == '\'') {
       from = ++i;
       while (i < n && l[i] != c && l[i] != '\\') ++i;
@@ -109,34 +90,25 @@ bool rule_read_actuals_on_line(Context& cx, Str& bytes, Vec<std::size_t>& ends) 
     if (to - from >= kMaxToken) return false;
     blanks();
     if (i == n || (l[i] != ')' && l[i] != ',')) return false;
-    bytes.append(l.data() + from, to - from);
-    ends.push_back(bytes.size());
+    const std::string_view value = l.substr(from, to - from);
+    // A name is plain text by its characters.
+    if (!name && !is_plain_text(value)) plain = false;
+    values.push_back(value);
     if (l[i++] == ')') break;
   }
-  Str& text = cx.run->token_text;
-  text.clear();
-  text.push_back(')');
   cx.cursor.column = static_cast<std::int32_t>(i);
   return true;
 }
 
-// Reads the actual parameters of a call of `rule` from `cx` into the run's
-// call buffers; none when the rule has no formal parameters.
-Actuals rule_read_actuals(const Rule& rule, Context& cx) {
+// Any call: the actual parameters read as tokens into the run's call
+// buffer. At the end of the text each check below meets TK_END and shows
+// the previous token's text.
+[[gnu::noinline]] void rule_read_actual_tokens(const Rule& rule, Context& cx,
+                                               Vec<std::string_view>& values, bool& plain) {
   Str& bytes = cx.run->call_actuals;
   Vec<std::size_t>& ends = cx.run->call_actual_ends;
   bytes.clear();
   ends.clear();
-  const Actuals actuals{bytes, ends};
-  if (rule.params.empty()) return actuals;
-  if (rule_read_actuals_on_line(cx, bytes, ends)) {
-    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
-    return actuals;
-  }
-  bytes.clear();
-  ends.clear();
-  // At the end of the text each check below meets TK_END and shows the
-  // previous token's text.
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
@@ -148,59 +120,121 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
     if (t == ')') break;
     if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
   }
-  if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+  if (ends.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+  std::size_t from = 0;
+  for (const std::size_t end : ends) {
+    values.push_back(std::string_view(bytes).substr(from, end - from));
+    from = end;
+  }
+  plain = is_plain_text(bytes);
+}
+
+// Reads the actual parameters of a call of `rule` from `cx` into the run's
+// call buffers; none when the rule has no formal parameters. The token text
+// is then that of the last token read, ")", unless the body has a reference:
+// the call leaves the last one behind (see rule_leave_ref) before anything
+// can show the token text.
+Actuals rule_read_actuals(const Rule& rule, Context& cx) {
+  Vec<std::string_view>& values = cx.run->call_actual_values;
+  values.clear();
+  Actuals actuals{values};
+  if (rule.params.empty()) return actuals;
+  if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
+    if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
+    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+    return actuals;
+  }
+  values.clear();
+  actuals.plain = true;
+  rule_read_actual_tokens(rule, cx, values, actuals.plain);
   return actuals;
+}
+
+// The token text a call leaves behind once its body is put together: the
+// last reference of the body, which a message about the end of the
+// expansion may show; as the reading of the actual parameters left it when
+// the body has none.
+void rule_leave_ref(Context& cx, const Rule& rule) {
+  if (rule.last_ref < 0) return;
+  const std::string_view ref = rule.ref_text(static_cast<std::size_t>(rule.last_ref));
+  Str& text = cx.run->token_text;
+  // Once per call: a reference no longer than the text there (most often
+  // the rule's name) goes over it in place.
+  const std::size_t n = ref.size();
+  if (n <= text.size()) {
+    text.resize(n);
+    char* to = text.data();
+    // Moves of a fixed size instead of a call: two overlapping ones, or the
+    // first, middle and last byte.
+    if (n >= 4 && n <= 8) {
+      __builtin_memcpy(to, ref.data(), 4);
+      __builtin_memcpy(to + n - 4, ref.data() + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = ref[0];
+      to[n / 2] = ref[n / 2];
+      to[n - 1] = ref[n - 1];
+    } else {
+      std::memcpy(to, ref.data(), n);
+    }
+  } else {
+    text.assign(ref);
+  }
 }
 
 // Puts `actuals` in place of the references in the rule's body and appends
 // the result, split at the line ends outside quotes, as lines of `xcx` from
 // its line `lines` on. Messages show the line being built.
 void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
-  const Str& body = rule.body;
-  const std::size_t n = body.size();
   LineStore& line = xcx.store();
-  bool in_quotes = false;
-  char quote = 0;
   xcx.cursor.line = xcx.lines;
-  std::size_t i = 0;
-  while (i < n) {
-    // Characters other than line ends, sigils and quotes go over in runs.
-    std::size_t j = i;
-    while (j < n && !is_expand_special(body[j])) ++j;
-    if (j > i) {
-      append_checked(line, std::string_view(body.data() + i, j - i));
-      i = j;
-      if (i == n) break;
+  for (std::size_t k = 0; k < rule.pieces.size(); ++k) {
+    const RulePiece& piece = rule.pieces[k];
+    switch (piece.kind) {
+      case RulePiece::Kind::Text:
+        append_checked(line, std::string_view(rule.body.data() + piece.from, piece.size));
+        break;
+      case RulePiece::Kind::Param:
+        append_checked(line, actuals[piece.param]);
+        break;
+      case RulePiece::Kind::Unknown:
+        xcx.run->token_text.assign(rule.ref_text(k));
+        fatal(&xcx, "Invalid actual parameter: '%s'", rule.ref_text(k));
+      case RulePiece::Kind::LineEnd:
+        expansion_store_line(xcx);
+        break;
     }
-    const char c = body[i];
-    // A backslash in the body shields the quote or sigil right after it;
-    // it stays in the expansion itself.
-    const bool shielded = i > 0 && body[i - 1] == '\\';
-    if (c == '\n' && !in_quotes) {
-      expansion_store_line(xcx);
-      ++i;
-      continue;
-    }
-    if (!shielded && (c == '$' || (c == '^' && !in_quotes))) {
-      j = i + 1;
-      while (j < n && is_ref_char(body[j])) ++j;
-      const std::string_view ref(body.data() + i, j - i);
-      append_checked(line, actual_of(xcx, rule, actuals, ref));
-      i = j;
-      continue;
-    }
-    if (!shielded && (c == '"' || c == '\'')) {
-      if (!in_quotes) {
-        in_quotes = true;
-        quote = c;
-      } else if (c == quote) {
-        in_quotes = false;
-      }
-    }
-    append_checked(line, std::string_view(&c, 1));
-    ++i;
   }
+  rule_leave_ref(xcx, rule);
   expansion_store_line(xcx);
+}
+
+// Whether a call of `rule` whose name ends at `at` can be put together
+// without a line store: none of its references fails, and its lines stay
+// within the numbers a text may use (expansion_store_line would stop it).
+bool rule_fits(const Rule& rule, Cursor at) {
+  return !rule.unknown_ref && at.line + rule.line_ends + 1 < kMaxLines;
+}
+
+// Passes each piece of the expansion of a call that fits to `put`, line ends
+// as '\n' when `line_ends` (a tag rule joins its lines with nothing between them).
+template <class Put>
+[[gnu::always_inline]] inline void rule_put_pieces(const Rule& rule, const Actuals& actuals,
+                                                   bool line_ends, Put put) {
+  for (const RulePiece& piece : rule.pieces) {
+    switch (piece.kind) {
+      case RulePiece::Kind::Text:
+        put(std::string_view(rule.body.data() + piece.from, piece.size));
+        break;
+      case RulePiece::Kind::Param:
+        put(actuals[piece.param]);
+        break;
+      case RulePiece::Kind::Unknown:
+        break;  // a call that fits has none
+      case RulePiece::Kind::LineEnd:
+        if (line_ends) put(std::string_view("\n", 1));
+        break;
+    }
+  }
 }
 
 // The cold paths of a call stay out of its frame, which is live once per
@@ -213,23 +247,39 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   fatal(&cx, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
 }
 
-// Reads the call's actual parameters from `cx` and expands the body into
-// `xcx`; the actual parameters are released on return.
-[[gnu::noinline]] void rule_fill(Context& xcx, const Rule& rule, Context& cx) {
-  rule_expand(xcx, rule, rule_read_actuals(rule, cx));
+// A context for the lines of the expansion of a call whose name ends at
+// `at`: they are numbered from that line on, and while they are built
+// messages show the column behind the name.
+Context rule_expansion_context(const Context& cx, Cursor at) {
+  Context xcx = cx.child();
+  xcx.cursor = at;
+  xcx.first = at.line;
+  xcx.lines = at.line;
+  return xcx;
 }
 
-[[gnu::noinline]] void rule_apply_tag(Context& cx, const Rule& rule, Context& xcx) {
+[[gnu::noinline]] void rule_apply_tag(Context& cx, const Rule& rule, Cursor at) {
   Output& out = *cx.out;
   out.put('<');
   out.write(*rule.tag);
-  rule_fill(xcx, rule, cx);
-  // The lines are joined with nothing between them.
+  const Actuals actuals = rule_read_actuals(rule, cx);
+  // The lines are joined with nothing between them. `last` is the last byte
+  // of them, 0 when they are all empty.
   int last = 0;
-  for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
-    const std::string_view line = xcx.line(l);
-    out.write(line);
-    if (!line.empty()) last = static_cast<unsigned char>(line.back());
+  if (rule_fits(rule, at)) {
+    rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
+      out.write(s);
+      if (!s.empty()) last = static_cast<unsigned char>(s.back());
+    });
+    rule_leave_ref(cx, rule);
+  } else {
+    Context xcx = rule_expansion_context(cx, at);
+    rule_expand(xcx, rule, actuals);
+    for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
+      const std::string_view line = xcx.line(l);
+      out.write(line);
+      if (!line.empty()) last = static_cast<unsigned char>(line.back());
+    }
   }
   if (const int rest = tag_copy_rest(cx); rest != 0) last = rest;
   out.put('>');
@@ -239,29 +289,57 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   tag_push(cx, *rule.tag);
 }
 
+// The expansion of a text rule's call that fits, written at once when it
+// holds no '<': a nested pass over it would only copy it as plain text,
+// with a line end after each of its lines but (under -n) the last. False,
+// with nothing written, when it holds a '<'.
+bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
+  Output& out = *cx.out;
+  if (rule.text_plain && actuals.plain) {
+    // Nothing in it is written otherwise than as it stands.
+    rule_put_pieces(rule, actuals, true, [&out](std::string_view s) { out.write(s); });
+  } else {
+    // Put together first: a UTF-8 sequence may span pieces.
+    Str& text = cx.run->call_expansion;
+    text.clear();
+    rule_put_pieces(rule, actuals, true, [&text](std::string_view s) { text.append(s); });
+    if (text.find('<') != Str::npos) return false;
+    text_write(cx, text);
+  }
+  if (!cx.inline_rules) out.put('\n');
+  rule_leave_ref(cx, rule);
+  return true;
+}
+
+// The expansion of a text rule's call processed by a nested pass.
+[[gnu::noinline]] void rule_process(Context& cx, const Rule& rule, const Actuals& actuals,
+                                    Cursor at) {
+  Context xcx = rule_expansion_context(cx, at);
+  rule_expand(xcx, rule, actuals);
+  xcx.cursor = Cursor{xcx.first, 0};
+  // Under -n the expansion stands inline: no line end after its last line.
+  xcx.final_line_end = !cx.inline_rules;
+  NestingLevel level(*cx.run);
+  markup_process(xcx);
+  // The expansion's lines go with xcx.
+}
+
 }  // namespace
 
 void rule_apply(Context& cx, const Rule& rule) {
   // The expansion is numbered from the line on which the call's name ends,
   // and shows the column behind the name while it is being built.
-  Context xcx = cx.child();
-  xcx.first = cx.cursor.line;
-  xcx.lines = cx.cursor.line;
-  rule_announce(cx, rule);
+  const Cursor at = cx.cursor;
+  if (cx.verbose) rule_announce(cx, rule);
   if (rule.tag) {
-    rule_apply_tag(cx, rule, xcx);
+    rule_apply_tag(cx, rule, at);
     return;
   }
   if (cx.run->nesting >= kMaxNesting) rule_nested_too_deeply(cx, rule);
-  rule_fill(xcx, rule, cx);
-  xcx.cursor = Cursor{xcx.first, 0};
-  // Under -n the expansion stands inline: no line end after its last line.
-  xcx.final_line_end = !cx.inline_rules;
-  {
-    NestingLevel level(*cx.run);
-    markup_process(xcx);
-  }
-  // The expansion's lines go with xcx.
+  // The actual parameters are used up before any nested pass runs.
+  const Actuals actuals = rule_read_actuals(rule, cx);
+  if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))
+    rule_process(cx, rule, actuals, at);
   tag_copy_rest(cx);
 }
 

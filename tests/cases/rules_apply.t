@@ -454,6 +454,124 @@ y x
 a.txt:2:1. Error! Name expected instead of '$a'
 --- status 1
 
+### after an expansion without markup the token text is its body's last reference
+--- file r.txt
+<two($a, $b)> = [$b $a]
+--- file a.txt
+<two(x, y)><
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+y x
+
+--- stderr
+a.txt:2:1. Error! Name expected instead of '$a'
+--- status 1
+
+### after an expansion without references the token text is the call's ')'
+--- file r.txt
+<none($a)> = [hi]
+--- file a.txt
+<none(x)> <
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+hi
+ 
+--- stderr
+a.txt:2:1. Error! Name expected instead of ')'
+--- status 1
+
+### after a call without parameters the token text is the rule's name
+--- file r.txt
+<bare> = [hi]
+--- file a.txt
+<bare> <
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+hi
+ 
+--- stderr
+a.txt:2:1. Error! Name expected instead of 'bare'
+--- status 1
+
+### markup that an actual parameter brings into an expansion is processed
+--- file r.txt
+<greet($who)> = [Hello, $who!]
+--- file a.txt
+<greet("<i>x</i>")> <greet("<i>")>y</i>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html
+Hello, <i>x</i>!
+ Hello, <i>!
+y</i>
+
+### an expansion without markup is written as document text in every mode
+Bytes above 127 from the body and from the actual parameters are taken
+together: under -u a UTF-8 sequence may begin in the body and end in an
+actual. A line end inside quotes stays in the expansion's line.
+--- file r.txt esc
+<e($x)> = [caf\xe9 $x]
+<u($x)> = [\xc3$x]
+<q(^a)> = ["^a
+"^a.]
+--- file a.txt esc
+<e("\xe8")>|<u("\xa9")>|<u(x)>
+<q(V)>|
+--- args
+-r
+r.txt
+-o
+h.html
+a.txt
+-u
+-o
+u.html
+a.txt
+-l
+-n
+-o
+n.html
+a.txt
+-t
+-o
+t.html
+a.txt
+--- out h.html
+caf&eacute; &egrave;
+|&#195;&#169;
+|&#195;x
+
+"^a
+"V.
+|
+--- out u.html esc
+caf&eacute; &egrave;
+|\xc3\xa9
+|&#195;x
+
+"^a
+"V.
+|
+--- out n.html
+caf&eacute; &egrave;|&#195;&#169;|&#195;x
+"^a
+"V.|
+--- out t.html esc
+caf\xe9 \xe8|\xc3\xa9|\xc3x
+"^a
+"V.|
+
 ### text rules share the open-tag stack with the document
 --- file r.txt
 <open> = [<div class="a">]
