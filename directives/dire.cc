@@ -44,8 +44,9 @@ constexpr Keyword dire_table[] = {
 };
 
 const Keyword* dire_keyword(const Str& name) {
+  // The first byte and the length rule out all but one at once.
   for (const Keyword& k : dire_table)
-    if (k.name == name) return &k;
+    if (k.name[0] == name[0] && k.name.size() == name.size() && k.name == name) return &k;
   return nullptr;
 }
 
