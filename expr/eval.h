@@ -25,6 +25,16 @@ inline std::size_t expr_peek(const Context& cx, std::string_view& line) {
   return i < line.size() ? i : std::string_view::npos;
 }
 
+/// Whether a byte other than white space stands behind `line[j - 1]` on the
+/// line. An operand taken from the line without a token read must be followed
+/// by one: the token read after it then finds a token there and sets the
+/// token text, where at the end of the text it would leave the text of the
+/// token before (which callers look at) unchanged.
+inline bool expr_more_on_line(std::string_view line, std::size_t j) {
+  while (j < line.size() && token_is_space(static_cast<unsigned char>(line[j]))) ++j;
+  return j < line.size();
+}
+
 /// The end of the name at `line[i]`, a name character, when token_get takes
 /// it whole and without a warning (at most kMaxToken bytes); else npos.
 inline std::size_t expr_plain_name(std::string_view line, std::size_t i) {

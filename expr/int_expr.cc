@@ -149,7 +149,7 @@ std::int32_t int_factor(Context& cx, bool attempt) {
   const std::size_t i = expr_peek(cx, l);
   if (i != std::string_view::npos && token_is_name_char(static_cast<unsigned char>(l[i]))) {
     const std::size_t j = expr_plain_name(l, i);
-    if (j != std::string_view::npos) {
+    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
       const std::string_view name = l.substr(i, j - i);
       if (is_digit(name[0])) {
         cx.cursor.column = static_cast<std::int32_t>(j);
@@ -282,7 +282,8 @@ namespace {
 bool range_opens_with_colon(Context& cx) {
   std::string_view l;
   const std::size_t i = expr_peek(cx, l);
-  if (i != std::string_view::npos && expr_quiet_token(l, i)) {
+  if (i != std::string_view::npos && expr_quiet_token(l, i) &&
+      (l[i] != ':' || expr_more_on_line(l, i + 1))) {
     if (l[i] != ':') return false;
     // The token text is not looked at before the next token is read.
     cx.cursor.column = static_cast<std::int32_t>(i + 1);

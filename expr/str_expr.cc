@@ -142,13 +142,13 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
     const char c = l[i];
     if (c == '"' || c == '\'') {
       const std::size_t j = expr_plain_literal(l, i);
-      if (j != std::string_view::npos) {
+      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
         cx.cursor.column = static_cast<std::int32_t>(j);
         return l.substr(i + 1, j - i - 2);
       }
     } else if (token_is_name_char(static_cast<unsigned char>(c))) {
       const std::size_t j = expr_plain_name(l, i);
-      if (j != std::string_view::npos) {
+      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
         const std::string_view name = l.substr(i, j - i);
         const Variable* var = name == "string" ? nullptr : var_find(cx, name);
         if (var != nullptr && var->type == VarType::String) {
@@ -202,7 +202,7 @@ Value value_eval(Context& cx, std::string_view set) {
     }
     if (token_is_name_char(static_cast<unsigned char>(c)) && !is_digit(c))
       j = expr_plain_name(l, i);
-    if (j != std::string_view::npos) {
+    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
       const std::string_view name = l.substr(i, j - i);
       const Variable* var = name == "int" ? nullptr : var_find(cx, name);
       const auto end = static_cast<std::int32_t>(j);
