@@ -73,6 +73,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }
 
 [[gnu::noinline]] std::int32_t int_leading_digits(std::string_view name) {
+  if (name.size() <= 9) {
+    // Nine digits fit: nothing to clamp.
+    std::int32_t v = 0;
+    for (const char c : name) {
+      if (!is_digit(c)) break;
+      v = v * 10 + (c - '0');
+    }
+    return v;
+  }
   bool found = false;
   return int_convert(name, found);
 }
@@ -295,6 +304,54 @@ bool range_opens_with_colon(Context& cx) {
   return false;
 }
 
+// The end of a number at `l[i]` of at most nine digits whose run of name
+// characters holds nothing else, with its value in `v`; else npos.
+std::size_t range_number(std::string_view l, std::size_t i, std::int32_t& v) {
+  std::size_t j = i;
+  v = 0;
+  while (j < l.size() && j - i < 9 && is_digit(l[j])) v = v * 10 + (l[j++] - '0');
+  if (j == i || (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))))
+    return std::string_view::npos;
+  return j;
+}
+
+std::size_t range_blanks(std::string_view l, std::size_t k) {
+  while (k < l.size() && token_is_space(static_cast<unsigned char>(l[k]))) ++k;
+  return k;
+}
+
+// A range of numbers in order on the cursor's line, [i], [i:j] or [:j] with
+// 1 <= i <= j, read at once up to and including its ']', which is left in
+// the token text. False, with nothing read, for any other range.
+bool range_of_numbers(Context& cx, Range& out) {
+  std::string_view l;
+  std::size_t k = expr_peek(cx, l);
+  if (k == std::string_view::npos) return false;
+  Range r;
+  bool colon = l[k] == ':';
+  if (colon) {
+    r.first = 1;
+  } else {
+    k = range_number(l, k, r.first);
+    if (k == std::string_view::npos) return false;
+    k = range_blanks(l, k);
+    colon = k < l.size() && l[k] == ':';
+    r.last = r.first;
+  }
+  if (colon) {
+    k = range_blanks(l, k + 1);
+    if (k == l.size()) return false;
+    k = range_number(l, k, r.last);
+    if (k == std::string_view::npos) return false;
+    k = range_blanks(l, k);
+  }
+  if (k == l.size() || l[k] != ']' || r.first < 1 || r.last < r.first) return false;
+  cx.cursor.column = static_cast<std::int32_t>(k + 1);
+  cx.run->token_text.assign(1, ']');
+  out = r;
+  return true;
+}
+
 // A range after its '[', strict or as an attempt; an attempt that fails puts
 // the cursor back just behind the '['.
 bool range_read(Context& cx, Range& out, bool attempt) {
@@ -331,11 +388,13 @@ bool range_read(Context& cx, Range& out, bool attempt) {
 
 }  // namespace
 
-bool range_try(Context& cx, Range& out) { return range_read(cx, out, true); }
+bool range_try(Context& cx, Range& out) {
+  return range_of_numbers(cx, out) || range_read(cx, out, true);
+}
 
 Range range_eval(Context& cx) {
   Range r;
-  range_read(cx, r, false);
+  if (!range_of_numbers(cx, r)) range_read(cx, r, false);
   return r;
 }
 
