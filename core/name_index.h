@@ -58,6 +58,14 @@ class NameIndex {
     return h;
   }
 
+  // Names are short: compared in place rather than through a library call.
+  static bool same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+
   // The slot that holds the record named `name`, or the free slot where it
   // would go.
   template <class Records>
@@ -65,7 +73,7 @@ class NameIndex {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t k = hash(name) & mask;; k = (k + 1) & mask) {
       const std::uint32_t at = slots_[k];
-      if (at == 0 || records[at - 1].name == name) return k;
+      if (at == 0 || same(records[at - 1].name, name)) return k;
     }
   }
 
