@@ -80,15 +80,18 @@ void replace_range(Variable& sym, const Range& r, const Str& text) {
   value.replace(first, count, text);
 }
 
-// Whether the next byte on the cursor's line is `c` with a token behind it
-// on that line (see expr_more_on_line); it is then read, the token text left
-// as it was for the reader of what follows.
-bool dire_skip_char(Context& cx, char c) {
+// The token after a variable's name. '=' and '[' are read from the line
+// where a token follows them there (see expr_more_on_line), the token text
+// left as it was: the expression or range behind them is read before the
+// token text is looked at. Anything else is read as a token.
+int dire_after_name(Context& cx) {
   std::string_view l;
   const std::size_t i = expr_peek(cx, l);
-  if (i == std::string_view::npos || l[i] != c || !expr_more_on_line(l, i + 1)) return false;
-  cx.cursor.column = static_cast<std::int32_t>(i + 1);
-  return true;
+  if (i != std::string_view::npos && (l[i] == '=' || l[i] == '[') && expr_more_on_line(l, i + 1)) {
+    cx.cursor.column = static_cast<std::int32_t>(i + 1);
+    return l[i];
+  }
+  return token_get(cx);
 }
 
 // The variable or keyword named at the cursor, taken from the line where a
@@ -155,11 +158,7 @@ namespace {
 
 void dire_assign(Context& cx, Variable& sym) {
   Output& out = *cx.out;
-  // '=' and '[' are read from the line where they can be: the expression or
-  // range behind them is read before the token text is looked at.
-  const int t = dire_skip_char(cx, '=')   ? '='
-                : dire_skip_char(cx, '[') ? '['
-                                          : token_get(cx);
+  const int t = dire_after_name(cx);
   if (t == ';' || t == '>') {
     switch (sym.type) {
       case VarType::Integer:
