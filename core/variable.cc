@@ -6,11 +6,6 @@
 
 namespace ryn {
 
-Variable* VarTable::find(std::string_view name) {
-  if (indexed_ != records.size()) reindex();
-  return const_cast<Variable*>(index_.find(records, name));
-}
-
 void VarTable::add(Variable var) {
   records.push_back(std::move(var));
   if (indexed_ + 1 != records.size()) {
@@ -35,11 +30,6 @@ void VarTable::reindex() {
   // Of two records with one name the newer one stays.
   index_.rebuild(records, NameKeeps::Newest);
   indexed_ = records.size();
-}
-
-const Variable* VarTable::find(std::string_view name) const {
-  // The index is brought up to date on the way; the records stay as they are.
-  return const_cast<VarTable*>(this)->find(name);
 }
 
 void VarTable::flush_files() noexcept {

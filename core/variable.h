@@ -38,8 +38,14 @@ struct VarTable {
   Vec<Variable> records;
 
   /// The newest record named `name`, or nullptr; one hash of the name.
-  Variable* find(std::string_view name);
-  const Variable* find(std::string_view name) const;
+  Variable* find(std::string_view name) {
+    if (indexed_ != records.size()) reindex();
+    return const_cast<Variable*>(index_.find(records, name));
+  }
+  const Variable* find(std::string_view name) const {
+    // The index is brought up to date on the way; the records stay as they are.
+    return const_cast<VarTable*>(this)->find(name);
+  }
   /// Appends `var` as the newest record (the caller checks room and name).
   void add(Variable var);
   /// Removes the newest record named `name`, keeping the order of the others.

@@ -43,9 +43,10 @@ constexpr Keyword dire_table[] = {
     {"else", dire_else},     {"end", dire_end},       {"while", dire_while},
 };
 
-const Keyword* dire_keyword(const Str& name) {
+const Keyword* dire_keyword(std::string_view name) {
+  // The first byte and the length rule out all but one at once.
   for (const Keyword& k : dire_table)
-    if (k.name == name) return &k;
+    if (k.name[0] == name[0] && k.name.size() == name.size() && k.name == name) return &k;
   return nullptr;
 }
 
@@ -79,29 +80,72 @@ void replace_range(Variable& sym, const Range& r, const Str& text) {
   value.replace(first, count, text);
 }
 
+// The token after a variable's name. '=' and '[' are read from the line
+// where a token follows them there (see expr_more_on_line), the token text
+// left as it was: the expression or range behind them is read before the
+// token text is looked at. Anything else is read as a token.
+int dire_after_name(Context& cx) {
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i != std::string_view::npos && (l[i] == '=' || l[i] == '[') && expr_more_on_line(l, i + 1)) {
+    cx.cursor.column = static_cast<std::int32_t>(i + 1);
+    return l[i];
+  }
+  return token_get(cx);
+}
+
+// The variable or keyword named at the cursor, taken from the line where a
+// token follows the name there: what runs the statement reads on from behind
+// the name before it looks at the token text. False, with nothing read, for
+// anything else, which is read as a token.
+bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i == std::string_view::npos || !token_is_name_char(static_cast<unsigned char>(l[i])))
+    return false;
+  const std::size_t j = expr_plain_name(l, i);
+  if (j == std::string_view::npos || !expr_more_on_line(l, j)) return false;
+  const std::string_view name = l.substr(i, j - i);
+  // Variables first: a variable named like a keyword hides the keyword.
+  sym = var_find(cx, name);
+  if (sym == nullptr) {
+    k = dire_keyword(name);
+    if (k == nullptr) return false;
+  }
+  cx.cursor.column = static_cast<std::int32_t>(j);
+  return true;
+}
+
 }  // namespace
 
 void dire_exec(Context& cx) {
   for (;;) {
-    const int t = token_get(cx);
-    if (t == '!') {
-      // A comment runs to the end of its line.
-      int c;
-      do {
-        c = token_getc(cx);
-      } while (c != '\n' && c != TK_END);
-      continue;
+    Variable* sym = nullptr;
+    const Keyword* k = nullptr;
+    if (!dire_statement_name(cx, sym, k)) {
+      const int t = token_get(cx);
+      if (t == '!') {
+        // A comment runs to the end of its line.
+        int c;
+        do {
+          c = token_getc(cx);
+        } while (c != '\n' && c != TK_END);
+        continue;
+      }
+      if (t == ';') continue;
+      if (t == '>') return;
+      if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
+      // Variables first: a variable named like a keyword hides the keyword.
+      sym = var_find(cx, token_text(cx));
+      if (sym == nullptr) {
+        k = dire_keyword(token_text(cx));
+        if (k == nullptr) fatal(&cx, "'%s' is not a valid function or variable", token_text(cx));
+      }
     }
-    if (t == ';') continue;
-    if (t == '>') return;
-    if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
-    // Variables first: a variable named like a keyword hides the keyword.
-    if (Variable* sym = var_find(cx, token_text(cx))) {
+    if (sym != nullptr) {
       dire_assign(cx, *sym);
       return;
     }
-    const Keyword* k = dire_keyword(token_text(cx));
-    if (k == nullptr) fatal(&cx, "'%s' is not a valid function or variable", token_text(cx));
     k->run(cx);
     const char c = token_first(cx);
     if (c == ';') continue;
@@ -114,7 +158,7 @@ namespace {
 
 void dire_assign(Context& cx, Variable& sym) {
   Output& out = *cx.out;
-  const int t = token_get(cx);
+  const int t = dire_after_name(cx);
   if (t == ';' || t == '>') {
     switch (sym.type) {
       case VarType::Integer:

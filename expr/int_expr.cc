@@ -49,13 +49,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // '#': the length of the string factor that follows.
 [[gnu::noinline]] std::int32_t int_length(Context& cx, bool attempt) {
-  const std::size_t n = str_sfactor(cx, attempt).size();
+  Str own;
+  const std::size_t n = str_sfactor_view(cx, attempt, own).size();
   return n > static_cast<std::size_t>(kMax) ? kMax : static_cast<std::int32_t>(n);
 }
 
 // "int": the number the string factor that follows begins with.
 [[gnu::noinline]] std::int32_t int_of_string(Context& cx, bool attempt) {
-  const Str s = str_sfactor(cx, attempt);
+  Str own;
+  const std::string_view s = str_sfactor_view(cx, attempt, own);
   bool found = false;
   const std::int32_t v = int_convert(s, found);
   // Never a quiet failure of an attempt: the string was read as a number.
@@ -70,7 +72,16 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
   return var_find(cx, token_text(cx)) != nullptr ? 1 : 0;
 }
 
-[[gnu::noinline]] std::int32_t int_leading_digits(const Str& name) {
+[[gnu::noinline]] std::int32_t int_leading_digits(std::string_view name) {
+  if (name.size() <= 9) {
+    // Nine digits fit: nothing to clamp.
+    std::int32_t v = 0;
+    for (const char c : name) {
+      if (!is_digit(c)) break;
+      v = v * 10 + (c - '0');
+    }
+    return v;
+  }
   bool found = false;
   return int_convert(name, found);
 }
@@ -112,7 +123,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
     ops.push_back(c);
     last = int_term(cx, attempt);
   }
-  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   std::int32_t v = last;
   for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
   return v;
@@ -140,6 +151,28 @@ std::int32_t int_convert(std::string_view text, bool& found) {
 }
 
 std::int32_t int_factor(Context& cx, bool attempt) {
+  // A number or an integer variable is taken from the line without a token
+  // read: what follows a factor is always read before the token text is
+  // looked at again. Anything else, and a name that faults, takes the token.
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i != std::string_view::npos && token_is_name_char(static_cast<unsigned char>(l[i]))) {
+    const std::size_t j = expr_plain_name(l, i);
+    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+      const std::string_view name = l.substr(i, j - i);
+      if (is_digit(name[0])) {
+        cx.cursor.column = static_cast<std::int32_t>(j);
+        return int_leading_digits(name);
+      }
+      if (name != "int" && name != "defined") {
+        const Variable* var = var_find(cx, name);
+        if (var != nullptr && var->type == VarType::Integer) {
+          cx.cursor.column = static_cast<std::int32_t>(j);
+          return var->i;
+        }
+      }
+    }
+  }
   int t = token_get(cx);
   while (t == '+') t = token_get(cx);  // unary plus signs change nothing
   switch (t) {
@@ -173,20 +206,28 @@ std::int32_t int_factor(Context& cx, bool attempt) {
 
 namespace {
 
-std::int32_t int_term(Context& cx, bool attempt) {
-  const std::int32_t first = int_factor(cx, attempt);
+// The rest of a product whose first factor was `first`.
+std::int32_t int_term_rest(Context& cx, bool attempt, std::int32_t first) {
   const int t = token_get(cx);
   if (t == '*' || t == '/' || t == '%') return int_term_chain(cx, attempt, first, t);
   return first;
 }
 
-std::int32_t int_expr(Context& cx, bool attempt, std::string_view set) {
-  const std::int32_t first = int_term(cx, attempt);
+std::int32_t int_term(Context& cx, bool attempt) {
+  return int_term_rest(cx, attempt, int_factor(cx, attempt));
+}
+
+// The rest of a sum whose first term was `first`, the token after it read.
+std::int32_t int_expr_rest(Context& cx, bool attempt, std::string_view set, std::int32_t first) {
   // Only the first byte of the token text counts here, whatever its kind.
   const char c = token_first(cx);
   if (c == '+' || c == '-') return int_expr_chain(cx, attempt, set, first);
-  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   return first;
+}
+
+std::int32_t int_expr(Context& cx, bool attempt, std::string_view set) {
+  return int_expr_rest(cx, attempt, set, int_term(cx, attempt));
 }
 
 }  // namespace
@@ -234,7 +275,82 @@ bool int_try(Context& cx, std::int32_t& out, std::string_view set) {
   return expr_attempt(cx, out, [&] { return int_expr(cx, true, set); });
 }
 
+bool int_try_after(Context& cx, std::int32_t& out, std::string_view set, std::int32_t first,
+                   std::int32_t end) {
+  return expr_attempt(cx, out, [&] {
+    cx.cursor.column = end;
+    return int_expr_rest(cx, true, set, int_term_rest(cx, true, first));
+  });
+}
+
 namespace {
+
+// Whether the range at the cursor begins with ':', which is then read; else
+// the cursor stays. A token that warns when it is read (see expr_quiet_token)
+// is read here and put back, so that it warns again when its value is read.
+bool range_opens_with_colon(Context& cx) {
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i != std::string_view::npos && expr_quiet_token(l, i) &&
+      (l[i] != ':' || expr_more_on_line(l, i + 1))) {
+    if (l[i] != ':') return false;
+    // The token text is not looked at before the next token is read.
+    cx.cursor.column = static_cast<std::int32_t>(i + 1);
+    return true;
+  }
+  const Cursor mark = cx.cursor;
+  if (token_get(cx) == ':') return true;
+  cx.cursor = mark;
+  return false;
+}
+
+// The end of a number at `l[i]` of at most nine digits whose run of name
+// characters holds nothing else, with its value in `v`; else npos.
+std::size_t range_number(std::string_view l, std::size_t i, std::int32_t& v) {
+  std::size_t j = i;
+  v = 0;
+  while (j < l.size() && j - i < 9 && is_digit(l[j])) v = v * 10 + (l[j++] - '0');
+  if (j == i || (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))))
+    return std::string_view::npos;
+  return j;
+}
+
+std::size_t range_blanks(std::string_view l, std::size_t k) {
+  while (k < l.size() && token_is_space(static_cast<unsigned char>(l[k]))) ++k;
+  return k;
+}
+
+// A range of numbers in order on the cursor's line, [i], [i:j] or [:j] with
+// 1 <= i <= j, read at once up to and including its ']', which is left in
+// the token text. False, with nothing read, for any other range.
+bool range_of_numbers(Context& cx, Range& out) {
+  std::string_view l;
+  std::size_t k = expr_peek(cx, l);
+  if (k == std::string_view::npos) return false;
+  Range r;
+  bool colon = l[k] == ':';
+  if (colon) {
+    r.first = 1;
+  } else {
+    k = range_number(l, k, r.first);
+    if (k == std::string_view::npos) return false;
+    k = range_blanks(l, k);
+    colon = k < l.size() && l[k] == ':';
+    r.last = r.first;
+  }
+  if (colon) {
+    k = range_blanks(l, k + 1);
+    if (k == l.size()) return false;
+    k = range_number(l, k, r.last);
+    if (k == std::string_view::npos) return false;
+    k = range_blanks(l, k);
+  }
+  if (k == l.size() || l[k] != ']' || r.first < 1 || r.last < r.first) return false;
+  cx.cursor.column = static_cast<std::int32_t>(k + 1);
+  cx.run->token_text.assign(1, ']');
+  out = r;
+  return true;
+}
 
 // A range after its '[', strict or as an attempt; an attempt that fails puts
 // the cursor back just behind the '['.
@@ -254,11 +370,10 @@ bool range_read(Context& cx, Range& out, bool attempt) {
     return fail();
   };
   Range r;
-  if (token_get(cx) == ':') {
+  if (range_opens_with_colon(cx)) {
     r.first = 1;
     if (!value(r.last, "]")) return fail();
   } else {
-    cx.cursor = mark;
     if (!value(r.first, ":]")) return fail();
     if (r.first < 1) return out_of_range(r.first);
     if (token_first(cx) == ']')
@@ -273,11 +388,13 @@ bool range_read(Context& cx, Range& out, bool attempt) {
 
 }  // namespace
 
-bool range_try(Context& cx, Range& out) { return range_read(cx, out, true); }
+bool range_try(Context& cx, Range& out) {
+  return range_of_numbers(cx, out) || range_read(cx, out, true);
+}
 
 Range range_eval(Context& cx) {
   Range r;
-  range_read(cx, r, false);
+  if (!range_of_numbers(cx, r)) range_read(cx, r, false);
   return r;
 }
 

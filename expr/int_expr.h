@@ -16,6 +16,12 @@ std::int32_t int_eval(Context& cx, std::string_view set);
 /// fault, with the cursor put back and `out` untouched.
 bool int_try(Context& cx, std::int32_t& out, std::string_view set);
 
+/// As int_try, for an expression whose first factor, of value `first`, is on
+/// the cursor's line and ends before column `end`: the attempt goes on from
+/// there; after a fault the cursor is put back where it stands now.
+bool int_try_after(Context& cx, std::int32_t& out, std::string_view set, std::int32_t first,
+                   std::int32_t end);
+
 /// Whether an integer attempt from the cursor fails at its first token (a
 /// string literal, or a name that is no integer variable, "int" or number).
 /// When it does, that token has been read as the attempt reads it (its
@@ -26,7 +32,8 @@ bool int_fails_at_first(Context& cx);
 
 /// One factor: signs, a parenthesized sum, '#' or "int" of a string factor,
 /// "defined" and a name (1 when a variable has that name, else 0), a number
-/// or an integer variable.
+/// or an integer variable. The token text is not looked at before the next
+/// token is read: a number or a variable may be taken without a token read.
 std::int32_t int_factor(Context& cx, bool attempt);
 
 /// The number a text begins with (blanks, an optional sign, decimal digits),

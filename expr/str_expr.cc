@@ -15,33 +15,35 @@ namespace {
 
 // Substrings joined by '+', ended by `set`.
 Str str_concat(Context& cx, bool attempt, std::string_view set);
-// A string factor, or the part of it that a following [range] selects; the
-// token after it is read and left in the token text.
-Str str_substr(Context& cx, bool attempt);
 
 // A line read from a file variable comes in pieces of at most this many bytes.
 constexpr std::size_t kMaxLinePiece = 65534;
 
-// Nested expressions recurse through str_sfactor, str_concat and str_substr;
-// what only some levels need lives in functions of its own, so that the
-// frames of a deep nesting stay small.
+// Nested expressions recurse through str_sfactor_view, str_concat and
+// str_substr_into; what only some levels need lives in functions of its own,
+// so that the frames of a deep nesting stay small.
 
-[[gnu::noinline]] Str str_variable(Context& cx, bool attempt) {
+// The value of the variable named by the token text.
+[[gnu::noinline]] std::string_view str_variable(Context& cx, bool attempt, Str& own) {
   Variable& var = var_named(cx, attempt);
   if (var.type == VarType::String) return var.s;
-  if (var.type == VarType::File) return str_read_line(cx, var);
+  if (var.type == VarType::File) {
+    own = str_read_line(cx, var);
+    return own;
+  }
   expr_fault(cx, attempt, "Type mismatch: %s expected", var_type_name(VarType::String));
 }
 
 // "string": the integer factor that follows, in decimal.
-[[gnu::noinline]] Str str_of_int(Context& cx, bool attempt) {
+[[gnu::noinline]] std::string_view str_of_int(Context& cx, bool attempt, Str& own) {
   const std::string digits = std::to_string(int_factor(cx, attempt));
-  return Str(digits.data(), digits.size());
+  own.assign(digits.data(), digits.size());
+  return own;
 }
 
 // The part of `s` that the range after its '[' selects; the token after the
 // ']' is read.
-[[gnu::noinline]] Str str_range(Context& cx, bool attempt, const Str& s) {
+[[gnu::noinline]] std::string_view str_range(Context& cx, bool attempt, std::string_view s) {
   Range r;
   if (!range_try(cx, r)) {
     if (attempt) throw AttemptFailed{};
@@ -50,20 +52,69 @@ constexpr std::size_t kMaxLinePiece = 65534;
   }
   if (static_cast<std::size_t>(r.last) > s.size())
     expr_fault(cx, attempt, "String index out of range: %i", r.last);
-  Str part = s.substr(static_cast<std::size_t>(r.first - 1),
-                      static_cast<std::size_t>(r.last - r.first) + 1);
+  const std::string_view part = s.substr(static_cast<std::size_t>(r.first - 1),
+                                         static_cast<std::size_t>(r.last - r.first) + 1);
   token_get(cx);
   return part;
 }
 
-// Appends to `v` the substrings that follow while the token text begins with '+'.
-[[gnu::noinline]] void str_concat_rest(Context& cx, bool attempt, Str& v) {
-  while (token_first(cx) == '+') {
-    const Str w = str_substr(cx, attempt);
-    mem_check_length(v.size() + w.size());
-    v += w;
-  }
+[[gnu::noinline]] std::string_view str_parenthesized(Context& cx, bool attempt, Str& own) {
+  ExprLevel level(cx);
+  own = str_concat(cx, attempt, ")");
+  return own;
 }
+
+// Appends to `v` the substring whose factor `s` has been read: `s` itself, or
+// the part of it that a following [range] selects. The token after it is
+// read and left in the token text.
+void str_substr_rest(Context& cx, bool attempt, std::string_view s, Str& own, Str& v) {
+  if (token_get(cx) == '[') s = str_range(cx, attempt, s);
+  if (v.empty() && !own.empty() && s.data() == own.data() && s.size() == own.size()) {
+    // A value built for this factor alone becomes the result as it is.
+    v.swap(own);
+    return;
+  }
+  mem_check_length(v.size() + s.size());
+  v.append(s);
+}
+
+// Appends to `v` a string factor, or the part of it that a following [range]
+// selects; the token after it is read and left in the token text.
+void str_substr_into(Context& cx, bool attempt, Str& v) {
+  Str own;
+  const std::string_view s = str_sfactor_view(cx, attempt, own);
+  str_substr_rest(cx, attempt, s, own, v);
+}
+
+// Appends to `v` the substrings that follow while the token text begins with
+// '+', and checks the terminator.
+void str_concat_rest(Context& cx, bool attempt, std::string_view set, Str& v) {
+  while (token_first(cx) == '+') str_substr_into(cx, attempt, v);
+  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+}
+
+Str str_concat(Context& cx, bool attempt, std::string_view set) {
+  Str v;
+  str_substr_into(cx, attempt, v);
+  str_concat_rest(cx, attempt, set, v);
+  return v;
+}
+
+// As str_try, for an expression whose first factor, the value of the string
+// variable `var`, is on the cursor's line and ends before column `end`.
+bool str_try_after(Context& cx, Str& out, std::string_view set, const Variable& var,
+                   std::int32_t end) {
+  return expr_attempt(cx, out, [&] {
+    cx.cursor.column = end;
+    Str own;
+    Str v;
+    str_substr_rest(cx, true, var.s, own, v);
+    str_concat_rest(cx, true, set, v);
+    return v;
+  });
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -81,14 +132,38 @@ Str str_read_line(const Context& cx, Variable& file) {
   return line;
 }
 
-Str str_sfactor(Context& cx, bool attempt) {
-  switch (token_get(cx)) {
-    case '(': {
-      ExprLevel level(cx);
-      return str_concat(cx, attempt, ")");
+std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
+  // A string variable and a literal that stands on the line as it is are
+  // taken without a token read: what follows a factor is always read before
+  // the token text is looked at again.
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i != std::string_view::npos) {
+    const char c = l[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t j = expr_plain_literal(l, i);
+      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+        cx.cursor.column = static_cast<std::int32_t>(j);
+        return l.substr(i + 1, j - i - 2);
+      }
+    } else if (token_is_name_char(static_cast<unsigned char>(c))) {
+      const std::size_t j = expr_plain_name(l, i);
+      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+        const std::string_view name = l.substr(i, j - i);
+        const Variable* var = name == "string" ? nullptr : var_find(cx, name);
+        if (var != nullptr && var->type == VarType::String) {
+          cx.cursor.column = static_cast<std::int32_t>(j);
+          return var->s;
+        }
+      }
     }
+  }
+  switch (token_get(cx)) {
+    case '(':
+      return str_parenthesized(cx, attempt, own);
     case TK_STRING:
-      return token_text(cx);
+      own = token_text(cx);
+      return own;
     case TK_NAME:
       break;
     default:
@@ -96,27 +171,10 @@ Str str_sfactor(Context& cx, bool attempt) {
   }
   if (token_text(cx) == "string") {
     ExprLevel level(cx);
-    return str_of_int(cx, attempt);
+    return str_of_int(cx, attempt, own);
   }
-  return str_variable(cx, attempt);
+  return str_variable(cx, attempt, own);
 }
-
-namespace {
-
-Str str_substr(Context& cx, bool attempt) {
-  Str s = str_sfactor(cx, attempt);
-  if (token_get(cx) != '[') return s;
-  return str_range(cx, attempt, s);
-}
-
-Str str_concat(Context& cx, bool attempt, std::string_view set) {
-  Str v = str_substr(cx, attempt);
-  if (token_first(cx) == '+') str_concat_rest(cx, attempt, v);
-  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
-  return v;
-}
-
-}  // namespace
 
 Str str_eval(Context& cx, std::string_view set) { return str_concat(cx, false, set); }
 
@@ -126,6 +184,48 @@ bool str_try(Context& cx, Str& out, std::string_view set) {
 
 Value value_eval(Context& cx, std::string_view set) {
   Value r;
+  // The first operand decides most expressions: an integer variable begins
+  // an integer expression, a literal or another variable a string one, where
+  // the integer attempt would fail at once. Such a name is looked up once
+  // and read once; other starts take the general way below.
+  std::string_view l;
+  const std::size_t i = expr_peek(cx, l);
+  if (i != std::string_view::npos) {
+    const char c = l[i];
+    std::size_t j = std::string_view::npos;
+    if ((c == '"' || c == '\'') && expr_plain_literal(l, i) != std::string_view::npos) {
+      if (str_try(cx, r.s, set)) {
+        r.type = VarType::String;
+        return r;
+      }
+      fatal(&cx, "Expression expected");
+    }
+    if (token_is_name_char(static_cast<unsigned char>(c)) && !is_digit(c))
+      j = expr_plain_name(l, i);
+    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+      const std::string_view name = l.substr(i, j - i);
+      const Variable* var = name == "int" ? nullptr : var_find(cx, name);
+      const auto end = static_cast<std::int32_t>(j);
+      if (var != nullptr && var->type == VarType::Integer) {
+        if (int_try_after(cx, r.i, set, var->i, end)) {
+          r.type = VarType::Integer;
+          return r;
+        }
+        if (str_try(cx, r.s, set)) {
+          r.type = VarType::String;
+          return r;
+        }
+        fatal(&cx, "Expression expected");
+      }
+      if (var != nullptr && var->type == VarType::String && name != "string") {
+        if (str_try_after(cx, r.s, set, *var, end)) {
+          r.type = VarType::String;
+          return r;
+        }
+        fatal(&cx, "Expression expected");
+      }
+    }
+  }
   // A string expression usually shows itself at its first token; the
   // integer attempt that would fail there is not made.
   if (!int_fails_at_first(cx) && int_try(cx, r.i, set)) {

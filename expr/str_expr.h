@@ -19,8 +19,11 @@ Str str_eval(Context& cx, std::string_view set);
 bool str_try(Context& cx, Str& out, std::string_view set);
 
 /// One string factor: a parenthesized expression, a literal, "string" of an
-/// integer factor, or a variable (a file variable gives its next line).
-Str str_sfactor(Context& cx, bool attempt);
+/// integer factor, or a variable (a file variable gives its next line). The
+/// value is a view of a variable's value, of the line, or of `own` where it
+/// had to be built; it stays valid while the evaluation goes on. The token
+/// text is not looked at before the next token is read.
+std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own);
 
 /// An integer expression if the text up to a terminator of `set` is one,
 /// else a string expression; neither is the fatal "Expression expected".

@@ -12,8 +12,6 @@
 
 namespace ryn {
 
-Variable* var_find(const Context& cx, std::string_view name) { return cx.run->vars.find(name); }
-
 Variable& var_named(Context& cx, bool attempt) {
   Variable* var = var_find(cx, token_text(cx));
   if (var == nullptr) expr_fault(cx, attempt, "'%s' is not a valid function or variable", token_text(cx));

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/context.h"
+#include "core/run_state.h"
 #include "core/variable.h"
 
 namespace ryn {
 
-struct Context;
-
 /// The newest record named `name`, or nullptr.
-Variable* var_find(const Context& cx, std::string_view name);
+inline Variable* var_find(const Context& cx, std::string_view name) {
+  return cx.run->vars.find(name);
+}
 /// The variable named by the token text. None is the fault "'%s' is not a
 /// valid function or variable": fatal, or inside an attempt a failed attempt.
 Variable& var_named(Context& cx, bool attempt = false);

@@ -153,6 +153,44 @@ d.txt:1:25. Error! Syntax error
              |a.txt:1:27. Error! Type mismatch: string expected
    status 1
 
+### an expression cut off by the end of the text
+At the end of the text no token is read: the text of the last token read
+stays, and the operand before the end must have been read as a token.
+--- table
+-- a number ends a condition's right value, whose terminators include '='
+   file      |<\var x = 1; if x == 5
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Expression expected
+   status 1
+-- a literal ends a condition's right value
+   file      |<\var s = "ab"; if s == "ab"
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:24. Error! Expression expected
+   status 1
+-- a variable ends a concatenation
+   file      |<\var s = "x"; s = s + s
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! ';' expected
+   status 1
+-- a range's ':' ends the text
+   file      |<\var s = "ab"; echo s[:
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Expression expected
+   status 1
+-- operands whose next token stands on the next line
+   args -t
+   file      |<\var s = "abc", n = 2; echo s
+             |[n:3] + "d"
+             |, n
+             |* 3, "e"
+             |>
+   out       |bcd 6 e
+   stderr    |Warning. No rule file loaded
+
 ### a file variable in an expression gives its next line, then empty strings
 --- file f.txt noeol
 one
