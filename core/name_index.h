@@ -98,14 +98,6 @@ class NameIndex {
     return tail(a.data(), n) == tail(b.data(), n);
   }
 
-  // Names are short: compared in place rather than through a library call.
-  static bool same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (a[k] != b[k]) return false;
-    return true;
-  }
-
   // The slot that holds the record named `name`, or the free slot where it
   // would go.
   template <class Records>
