@@ -31,6 +31,11 @@ class LineStore {
   }
   /// Bytes written at the place that `reserve` gave, without asking for more.
   std::size_t room() const { return block_ == nullptr ? 0 : block_->cap - used_; }
+  /// Makes the `size` bytes of the regular file open as `fd` the room of a
+  /// new newest block: the file's bytes mapped in place of a copy, so that
+  /// `reserve` of them finds them written already. False when the file is
+  /// not mapped (or the open piece is not empty): the caller reads it.
+  bool map(int fd, std::size_t size);
   /// The `n` bytes written behind the open piece join it.
   void commit(std::size_t n) { used_ += n; }
   void append(std::string_view s) {
@@ -87,6 +92,7 @@ class LineStore {
   struct Block {
     Block* prev;
     std::size_t cap;
+    bool mapped;  // the bytes of a mapped file, from `map`
   };
   // No block yet: no bytes (a piece of length 0 may still be taken).
   char* data() const { return block_ == nullptr ? nullptr : reinterpret_cast<char*>(block_ + 1); }

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "base/file_map.h"
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
@@ -22,6 +24,9 @@ constexpr std::size_t kReadStep = 64 * 1024;
 // Room for a file of known size is reserved at once up to this many bytes;
 // beyond it the store grows as the bytes come.
 constexpr std::size_t kReserveCap = std::size_t{512} * 1024 * 1024;
+// A document or rule file of at least this many bytes is mapped rather than
+// read: below it a read costs less than setting up the mapping.
+constexpr std::size_t kMapMin = 256 * 1024;
 
 void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
   if (cx.lines == kMaxLines) {
@@ -36,11 +41,11 @@ void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
 }
 
 // The size of the file when it is a regular one, else 0.
-std::size_t load_size_hint(std::FILE* f) {
+std::size_t load_size(std::FILE* f) {
   struct stat st;
   if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
   const auto size = static_cast<unsigned long long>(st.st_size);
-  return size >= kReserveCap ? kReserveCap : static_cast<std::size_t>(size);
+  return size >= SIZE_MAX ? SIZE_MAX - 1 : static_cast<std::size_t>(size);
 }
 
 }  // namespace
@@ -53,19 +58,32 @@ void text_load(Context& cx, const Context* opener) {
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   cx.clear_lines();
   LineStore& store = cx.store();
+  const std::size_t size = load_size(in.get());
+  // A large file that is not an inclusion is mapped: the bytes are used
+  // where the kernel holds them, and `left` of them are still to come.
+  std::size_t left = 0;
+  if (opener == nullptr && size >= kMapMin && store.map(fileno(in.get()), size)) left = size;
+  const bool mapped = left > 0;
   // One byte more than the size, so that the read that meets the end of the
   // file finds room and the bytes stay in one block.
-  store.reserve(load_size_hint(in.get()) + 1);
+  if (!mapped) store.reserve(std::min(size, kReserveCap) + 1);
 
   std::size_t offset = 0;   // bytes read so far
   std::size_t scanned = 0;  // bytes of the open piece looked at for line ends
   for (;;) {
     std::size_t want = kReadStep - offset % kReadStep;
-    if (store.room() == 0) store.reserve(kReadStep);
-    want = std::min(want, store.room());
-    char* to = store.reserve(want);
-    const std::size_t got = std::fread(to, 1, want, in.get());
-    if (got == 0) break;
+    std::size_t got;
+    if (mapped) {
+      // Mapped bytes come in the steps that reads would bring them in.
+      got = std::min(want, left);
+      if (got == 0) break;
+      left -= got;
+    } else {
+      if (store.room() == 0) store.reserve(kReadStep);
+      want = std::min(want, store.room());
+      got = std::fread(store.reserve(want), 1, want, in.get());
+      if (got == 0) break;
+    }
     store.commit(got);
     offset += got;
     // The length bound is checked where a step of the file ends, at a line
@@ -86,7 +104,8 @@ void text_load(Context& cx, const Context* opener) {
       scanned = 0;
     }
   }
-  if (std::ferror(in.get())) {
+  // A mapped file that another process shortened meanwhile fails as a read does.
+  if (std::ferror(in.get()) || map_failed()) {
     cx.cursor = Cursor{cx.lines, 0};
     fatal(&cx, "I/O error");
   }
