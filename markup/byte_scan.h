@@ -79,4 +79,28 @@ inline std::size_t scan_byte(const char* p, std::size_t i, std::size_t n, char c
   return i;
 }
 
+/// What p[j, n) holds of the rest of a tag, inside the quoted run of
+/// `quote` when it is not 0: the index of the tag's '>' outside quotes, or n
+/// when the tag goes on past these bytes, with `quote` then the quote of the
+/// run left open (or 0). A quoted run ends at the same quote; with `escapes`
+/// only where no backslash stands just before it (p[0] has none before it).
+inline std::size_t scan_tag_end(const char* p, std::size_t j, std::size_t n, char& quote,
+                                bool escapes) {
+  for (;; ++j) {
+    if (quote == 0) {
+      j = scan_tag_rest(p, j, n);
+      if (j == n || p[j] == '>') return j;
+      quote = p[j];
+    } else {
+      for (;;) {
+        j = scan_byte(p, j, n, quote);
+        if (j == n || !escapes || j == 0 || p[j - 1] != '\\') break;
+        ++j;
+      }
+      if (j == n) return n;
+      quote = 0;
+    }
+  }
+}
+
 }  // namespace ryn

@@ -119,44 +119,62 @@ namespace {
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   const bool html5 = cx.html5_markup();
+  // The name of the last tag passed over within the text, and whether it
+  // was an end tag: when the text ends behind it, the token text holds what
+  // reading the tag as tokens would have left there.
+  std::string_view passed;
+  bool passed_end = false;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const char* p = l.data();
     const std::size_t n = l.size();
+    // Bytes from i on are written as they stand up to j, where the scan
+    // goes on: the text and the tags that need no more than the open-tag
+    // stack are written together, in one piece.
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
-    while (i < n) {
-      std::size_t j;
+    std::size_t j = i;
+    for (;;) {
       if (cx.html) {
-        j = scan_html_text(p, i, n);
+        j = scan_html_text(p, j, n);
       } else {
-        const void* lt = std::memchr(p + i, '<', n - i);
+        const void* lt = std::memchr(p + j, '<', n - j);
         j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
       }
-      out.write(std::string_view(p + i, j - i));
       if (j == n) break;
       if (p[j] == '<') {
+        if (const std::size_t end = tag_in_line(cx, l, j, passed)) {
+          passed_end = p[j + 1] == '/';
+          j = end;
+          continue;
+        }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
+          out.write(std::string_view(p + i, j - i));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           return 1;
         }
-        out.put('<');  // HTML reads a '<' that opens nothing as text
-        i = j + 1;
+        ++j;  // HTML reads a '<' that opens nothing as text
         continue;
       }
       if (cx.utf8) {
-        const std::size_t k = text_utf8_length(p + j, n - j);
-        if (k > 0) {
-          out.write(std::string_view(p + j, k));
-          i = j + k;
+        if (const std::size_t k = text_utf8_length(p + j, n - j)) {
+          j += k;
           continue;
         }
       }
+      out.write(std::string_view(p + i, j - i));
       write_entity(out, static_cast<unsigned char>(p[j]));
-      i = j + 1;
+      i = ++j;
     }
+    out.write(std::string_view(p + i, n - i));
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
+  }
+  if (!passed.empty()) {
+    if (passed_end)
+      cx.run->token_text.assign(1, '>');
+    else
+      cx.run->token_text.assign(passed);
   }
   return 0;
 }
@@ -171,41 +189,19 @@ int tag_copy_rest(Context& cx) {
   // The last byte written outside quotes (a line end counts), for the caller
   // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
-  // The quote of the quoted run being copied, or 0. A quoted run ends at the
-  // same quote when no backslash stands just before it on its line (a line
-  // end before it is no backslash either). What a line holds of the tag is
-  // written at once.
+  // The quote of the quoted run being copied, or 0. What a line holds of the
+  // tag is written at once.
   char quote = 0;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
     const auto from = static_cast<std::size_t>(cx.cursor.column);
-    if (quote == 0 && from < n && l[from] == '>') {  // just the '>' (a call's end)
-      cx.cursor.column += 1;
+    const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
+    if (j < n) {
+      out.write(l.substr(from, j - from));
+      if (j > from) last = static_cast<unsigned char>(l[j - 1]);
+      cx.cursor.column = static_cast<std::int32_t>(j + 1);
       return last;
-    }
-    std::size_t j = from;
-    while (j < n) {
-      if (quote == 0) {
-        j = scan_tag_rest(l.data(), j, n);
-        if (j == n) break;
-        if (l[j] == '>') {
-          out.write(l.substr(from, j - from));
-          if (j > from) last = static_cast<unsigned char>(l[j - 1]);
-          cx.cursor.column = static_cast<std::int32_t>(j + 1);
-          return last;
-        }
-        quote = l[j];
-      } else {
-        for (;;) {
-          j = scan_byte(l.data(), j, n, quote);
-          if (j == n || !escapes || j == 0 || l[j - 1] != '\\') break;
-          ++j;
-        }
-        if (j == n) break;
-        quote = 0;
-      }
-      ++j;
     }
     out.write(l.substr(from));
     out.put('\n');

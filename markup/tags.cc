@@ -5,6 +5,7 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
 #include "markup/names.h"
 #include "markup/process.h"
 #include "markup/raw_text.h"
@@ -84,6 +85,8 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
   if (k > 0) stack.resize(k);
 }
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 }  // namespace
 
 void tag_push(Context& cx, std::string_view name) {
@@ -134,6 +137,21 @@ void tag_name_extend(Context& cx) {
   cx.cursor.column = static_cast<std::int32_t>(j);
 }
 
+namespace {
+
+// A plain start tag written whole, with `last` the last byte of it before
+// its '>' outside quotes (0 for none): its element is open from now on,
+// unless it is void or, under HTML5 markup, the tag ends in "/>".
+void plain_tag_opened(Context& cx, std::string_view name, int last) {
+  const bool html5 = cx.html5_markup();
+  // Browsers ignore the slash of script and style, which are raw text and
+  // never come here.
+  if ((last == '/' && html5) || is_void_name(name, html5)) return;
+  tag_push(cx, name);
+}
+
+}  // namespace
+
 void tag_warn_unclosed(const Context& at) {
   const TagStack& stack = at.run->tag_stack;
   for (std::size_t k = stack.size(); k > 0; --k)
@@ -159,15 +177,51 @@ void tag_open(Context& cx) {
     pre_copy(cx);
     return;
   }
-  // Under HTML5 markup a start tag closed by "/>" opens nothing, except
-  // script and style, on which browsers ignore the slash.
-  const bool self_closed = tag_copy_rest(cx) == '/' && html5;
+  const int last = tag_copy_rest(cx);
   out.put('>');
   if (html5 && raw_text_element(name)) {
     raw_text_copy(cx, name);
     return;
   }
-  if (!self_closed && !is_void_name(name, html5)) tag_push(cx, name);
+  plain_tag_opened(cx, name, last);
+}
+
+std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt, std::string_view& name) {
+  const std::size_t n = l.size();
+  std::size_t i = lt + 1;
+  const bool end = i < n && l[i] == '/';
+  if (end) {
+    if (!cx.html) return 0;  // dropped in text mode
+    ++i;
+  }
+  if (i == n || !is_ascii_letter(l[i])) return 0;
+  const bool html5 = cx.html5_markup();
+  std::size_t j = i + 1;
+  while (j < n && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+  if (html5) j = tag_name_end(l, j);
+  // A name too long is cut with a warning as the token is read.
+  if (j - i > kMaxToken) return 0;
+  const std::string_view tag_name = l.substr(i, j - i);
+  RunState& run = *cx.run;
+  if (end) {
+    // It closes the innermost open tag, no rule has its name, and its '>'
+    // follows at once.
+    if (j == n || l[j] != '>' || run.tag_stack.empty() || run.tag_stack.top() != tag_name ||
+        run.rules.find(tag_name) != nullptr)
+      return 0;
+    run.tag_stack.pop();
+    name = tag_name;
+    return j + 1;
+  }
+  if (is_pre_name(tag_name) || (html5 && raw_text_element(tag_name)) ||
+      run.rules.find(tag_name) != nullptr)
+    return 0;
+  char quote = 0;
+  const std::size_t gt = scan_tag_end(l.data(), j, n, quote, !html5);
+  if (gt == n) return 0;
+  plain_tag_opened(cx, tag_name, gt > j ? static_cast<unsigned char>(l[gt - 1]) : 0);
+  name = tag_name;
+  return gt + 1;
 }
 
 void tag_close(Context& cx) {
@@ -177,24 +231,6 @@ void tag_close(Context& cx) {
   int t = token_get(cx);
   if (t == TK_NAME) {
     if (html5) tag_name_extend(cx);
-    // The common end tag: it closes the innermost open tag, no rule has its
-    // name, and its '>' follows at once. It ends as the general path below
-    // would: the '>' read as the last token.
-    TagStack& stack = cx.run->tag_stack;
-    Str& text = cx.run->token_text;
-    if (!stack.empty() && stack.top() == std::string_view(text) &&
-        cx.cursor.line < cx.lines) {
-      const std::string_view l = cx.line(cx.cursor.line);
-      const auto col = static_cast<std::size_t>(cx.cursor.column);
-      if (col < l.size() && l[col] == '>' && cx.run->rules.find(text) == nullptr) {
-        out.write(text);
-        out.put('>');
-        stack.pop();
-        text.assign(1, '>');
-        cx.cursor.column += 1;
-        return;
-      }
-    }
     const Rule* rule = cx.run->rules.find(token_text(cx));
     const Str name = rule != nullptr && rule->tag ? *rule->tag : token_text(cx);
     if (html5) {
