@@ -43,21 +43,8 @@ class LineStore {
     char* p = reserve(n);
     const char* from = s.data();
     used_ += n;
-    // Short pieces (words, actual values) are copied by two overlapping
-    // moves of a fixed size instead of a call.
-    if (n >= 8 && n <= 16) {
-      __builtin_memcpy(p, from, 8);
-      __builtin_memcpy(p + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      __builtin_memcpy(p, from, 4);
-      __builtin_memcpy(p + n - 4, from + n - 4, 4);
-    } else if (n > 16) {
-      __builtin_memcpy(p, from, n);
-    } else if (n > 0) {
-      p[0] = from[0];
-      p[n / 2] = from[n / 2];
-      p[n - 1] = from[n - 1];
-    }
+    // Short pieces (words, actual values) are the most common.
+    mem_copy_short(p, from, n);
   }
 
   /// How many bytes the open piece holds.

@@ -1,9 +1,14 @@
-// Scans for the bytes that end a run of text, a machine word at a time: the
-// markup pass copies what lies between them in one write.
+// Scans for the bytes that end a run of text, sixteen bytes at a time where
+// the machine has SSE2 and a machine word at a time elsewhere: the markup
+// pass copies what lies between them in one write.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ryn {
 namespace byte_scan {
@@ -38,11 +43,28 @@ inline std::size_t first(Word mask) {
 #endif
 }
 
+#if defined(__SSE2__)
+inline constexpr std::size_t kBlock = 16;
+inline __m128i load_block(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i equal_block(__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); }
+/// One bit for each of the 16 bytes whose lane is all ones in `m`.
+inline unsigned bits(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+#endif
+
 }  // namespace byte_scan
 
 /// The index of the first byte of p[i, n) that is '<' or above 127, or n.
 inline std::size_t scan_html_text(const char* p, std::size_t i, std::size_t n) {
   using namespace byte_scan;
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const __m128i v = load_block(p + i);
+    // The high bit of a lane is that of its byte: bytes above 127 show at once.
+    const unsigned hit = bits(_mm_or_si128(equal_block(v, '<'), v));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word w = load(p + i);
     const Word hit = equal(w, '<') | (w & kHighs);
@@ -56,6 +78,15 @@ inline std::size_t scan_html_text(const char* p, std::size_t i, std::size_t n) {
 /// The index of the first '>', '"' or '\'' in p[i, n), or n.
 inline std::size_t scan_tag_rest(const char* p, std::size_t i, std::size_t n) {
   using namespace byte_scan;
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const __m128i v = load_block(p + i);
+    const unsigned hit = bits(_mm_or_si128(_mm_or_si128(equal_block(v, '>'), equal_block(v, '"')),
+                                           equal_block(v, '\'')));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word w = load(p + i);
     const Word hit = equal(w, '>') | equal(w, '"') | equal(w, '\'');
@@ -70,6 +101,13 @@ inline std::size_t scan_tag_rest(const char* p, std::size_t i, std::size_t n) {
 inline std::size_t scan_byte(const char* p, std::size_t i, std::size_t n, char c) {
   using namespace byte_scan;
   const auto u = static_cast<unsigned char>(c);
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const unsigned hit = bits(equal_block(load_block(p + i), c));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word hit = equal(load(p + i), u);
     if (hit != 0) return i + first(hit);

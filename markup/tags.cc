@@ -87,6 +87,14 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// Whether two names are the same bytes; names are short, a call costs more.
+bool same_bytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
 }  // namespace
 
 void tag_push(Context& cx, std::string_view name) {
@@ -206,7 +214,7 @@ std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt, std::st
   if (end) {
     // It closes the innermost open tag, no rule has its name, and its '>'
     // follows at once.
-    if (j == n || l[j] != '>' || run.tag_stack.empty() || run.tag_stack.top() != tag_name ||
+    if (j == n || l[j] != '>' || run.tag_stack.empty() || !same_bytes(run.tag_stack.top(), tag_name) ||
         run.rules.find(tag_name) != nullptr)
       return 0;
     run.tag_stack.pop();
