@@ -124,6 +124,33 @@ inline std::size_t scan_byte(const char* p, std::size_t i, std::size_t n, char c
 /// only where no backslash stands just before it (p[0] has none before it).
 inline std::size_t scan_tag_end(const char* p, std::size_t j, std::size_t n, char& quote,
                                 bool escapes) {
+#if defined(__SSE2__)
+  {
+    using namespace byte_scan;
+    // Each block of sixteen bytes is loaded once: the '>' and the quotes in
+    // it are bits, taken in order from the lowest up.
+    const __m128i gt = _mm_set1_epi8('>'), dq = _mm_set1_epi8('"'), sq = _mm_set1_epi8('\'');
+    for (; n - j >= kBlock; j += kBlock) {
+      const __m128i v = load_block(p + j);
+      const unsigned g = bits(_mm_cmpeq_epi8(v, gt));
+      const unsigned d = bits(_mm_cmpeq_epi8(v, dq));
+      const unsigned s = bits(_mm_cmpeq_epi8(v, sq));
+      unsigned ahead = ~0u;  // the bits not yet looked at
+      for (;;) {
+        const unsigned m = (quote == 0 ? g | d | s : quote == '"' ? d : s) & ahead;
+        if (m == 0) break;
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(m));
+        ahead = ~0u << k << 1;
+        if (quote == 0) {
+          if ((g >> k & 1) != 0) return j + k;
+          quote = (d >> k & 1) != 0 ? '"' : '\'';
+        } else if (!escapes || j + k == 0 || p[j + k - 1] != '\\') {
+          quote = 0;
+        }
+      }
+    }
+  }
+#endif
   for (;; ++j) {
     if (quote == 0) {
       j = scan_tag_rest(p, j, n);

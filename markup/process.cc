@@ -8,6 +8,7 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/skip.h"
+#include "markup/tag_line.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 

@@ -5,29 +5,14 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
-#include "markup/byte_scan.h"
 #include "markup/names.h"
 #include "markup/process.h"
 #include "markup/raw_text.h"
+#include "markup/tag_line.h"
 #include "scanner/token.h"
 
 namespace ryn {
 namespace {
-
-// Void elements: copied, never pushed, so they need no end tag. The HTML5
-// list is recognised in any case; the classic one only as written here.
-bool is_void_name(std::string_view name, bool html5) {
-  if (name.size() < 2 || name.size() > 6) return false;
-  if (html5)
-    return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                              "meta", "source", "track", "wbr", "param", "keygen"});
-  switch (name.size()) {
-    case 2: return name == "hr" || name == "br";
-    case 3: return name == "img";
-    case 4: return name == "link" || name == "meta";
-    default: return false;
-  }
-}
 
 // Elements whose end tag HTML lets an author omit: an outer end tag closes
 // them, and they may stay open at the end of a run.
@@ -37,7 +22,6 @@ bool is_omissible(std::string_view name) {
                             "head", "body", "html"});
 }
 
-bool is_pre_name(std::string_view name) { return name.size() == 3 && (name == "pre" || name == "PRE"); }
 
 // Copies the content of a pre element verbatim and writes its end tag.
 void pre_copy(Context& cx) {
@@ -64,7 +48,7 @@ void pre_copy(Context& cx) {
 // nothing. False when it is no such end tag.
 bool void_end_tag(Context& cx, const Str& name) {
   const TagStack& stack = cx.run->tag_stack;
-  if (!is_void_name(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
+  if (!tag_is_void(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
     return false;
   if (token_get(cx) != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
   cx.out->write(name);
@@ -83,16 +67,6 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
     --k;
   }
   if (k > 0) stack.resize(k);
-}
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Whether two names are the same bytes; names are short, a call costs more.
-bool same_bytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (a[k] != b[k]) return false;
-  return true;
 }
 
 }  // namespace
@@ -145,21 +119,6 @@ void tag_name_extend(Context& cx) {
   cx.cursor.column = static_cast<std::int32_t>(j);
 }
 
-namespace {
-
-// A plain start tag written whole, with `last` the last byte of it before
-// its '>' outside quotes (0 for none): its element is open from now on,
-// unless it is void or, under HTML5 markup, the tag ends in "/>".
-void plain_tag_opened(Context& cx, std::string_view name, int last) {
-  const bool html5 = cx.html5_markup();
-  // Browsers ignore the slash of script and style, which are raw text and
-  // never come here.
-  if ((last == '/' && html5) || is_void_name(name, html5)) return;
-  tag_push(cx, name);
-}
-
-}  // namespace
-
 void tag_warn_unclosed(const Context& at) {
   const TagStack& stack = at.run->tag_stack;
   for (std::size_t k = stack.size(); k > 0; --k)
@@ -179,7 +138,7 @@ void tag_open(Context& cx) {
   const std::string_view name = token_text(cx);
   out.put('<');
   out.write(name);
-  if (is_pre_name(name)) {
+  if (tag_is_pre(name)) {
     tag_copy_rest(cx);
     out.put('>');
     pre_copy(cx);
@@ -191,45 +150,7 @@ void tag_open(Context& cx) {
     raw_text_copy(cx, name);
     return;
   }
-  plain_tag_opened(cx, name, last);
-}
-
-std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt, std::string_view& name) {
-  const std::size_t n = l.size();
-  std::size_t i = lt + 1;
-  const bool end = i < n && l[i] == '/';
-  if (end) {
-    if (!cx.html) return 0;  // dropped in text mode
-    ++i;
-  }
-  if (i == n || !is_ascii_letter(l[i])) return 0;
-  const bool html5 = cx.html5_markup();
-  std::size_t j = i + 1;
-  while (j < n && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
-  if (html5) j = tag_name_end(l, j);
-  // A name too long is cut with a warning as the token is read.
-  if (j - i > kMaxToken) return 0;
-  const std::string_view tag_name = l.substr(i, j - i);
-  RunState& run = *cx.run;
-  if (end) {
-    // It closes the innermost open tag, no rule has its name, and its '>'
-    // follows at once.
-    if (j == n || l[j] != '>' || run.tag_stack.empty() || !same_bytes(run.tag_stack.top(), tag_name) ||
-        run.rules.find(tag_name) != nullptr)
-      return 0;
-    run.tag_stack.pop();
-    name = tag_name;
-    return j + 1;
-  }
-  if (is_pre_name(tag_name) || (html5 && raw_text_element(tag_name)) ||
-      run.rules.find(tag_name) != nullptr)
-    return 0;
-  char quote = 0;
-  const std::size_t gt = scan_tag_end(l.data(), j, n, quote, !html5);
-  if (gt == n) return 0;
-  plain_tag_opened(cx, tag_name, gt > j ? static_cast<unsigned char>(l[gt - 1]) : 0);
-  name = tag_name;
-  return gt + 1;
+  tag_plain_opened(cx, name, last);
 }
 
 void tag_close(Context& cx) {

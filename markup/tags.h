@@ -10,14 +10,6 @@ namespace ryn {
 
 /// Handles a start tag whose name is the token text (the '<' is read).
 void tag_open(Context& cx);
-/// The start or end tag whose '<' is byte `lt` of line `l`, when it stands
-/// whole on the line with its name right after "<" or "</" and asks for
-/// nothing but the open-tag stack: a plain start tag, or an end tag that
-/// closes the innermost open tag. Its element is opened or closed, and the
-/// index just behind its '>' returned, its name in `name`: the tag is
-/// written as it stands, by the caller. Anything else is left as it is, for
-/// the general path: 0.
-std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt, std::string_view& name);
 /// Handles an end tag after its '<' and '/'.
 void tag_close(Context& cx);
 
