@@ -117,12 +117,21 @@ void markup_process(Context& cx) {
 
 namespace {
 
+// After tags passed over in the text, the token text holds what reading the
+// last one as tokens leaves: its name, or the '>' of an end tag. What comes
+// next may quote it (the end of the text right after a '<').
+void text_passed(Context& cx, std::string_view name, bool end) {
+  if (name.empty()) return;
+  if (end)
+    cx.run->token_text.assign(1, '>');
+  else
+    cx.run->token_text.assign(name);
+}
+
 int text_copy(Context& cx) {
   Output& out = *cx.out;
   const bool html5 = cx.html5_markup();
-  // The name of the last tag passed over within the text, and whether it
-  // was an end tag: when the text ends behind it, the token text holds what
-  // reading the tag as tokens would have left there.
+  // The name of the last tag passed over, and whether it was an end tag.
   std::string_view passed;
   bool passed_end = false;
   while (cx.cursor.line < cx.lines) {
@@ -151,6 +160,7 @@ int text_copy(Context& cx) {
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
           out.write(std::string_view(p + i, j - i));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
+          text_passed(cx, passed, passed_end);
           return 1;
         }
         ++j;  // HTML reads a '<' that opens nothing as text
@@ -171,12 +181,7 @@ int text_copy(Context& cx) {
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
-  if (!passed.empty()) {
-    if (passed_end)
-      cx.run->token_text.assign(1, '>');
-    else
-      cx.run->token_text.assign(passed);
-  }
+  text_passed(cx, passed, passed_end);
   return 0;
 }
 
