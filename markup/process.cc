@@ -130,6 +130,9 @@ void text_passed(Context& cx, std::string_view name, bool end) {
 
 int text_copy(Context& cx) {
   Output& out = *cx.out;
+  // Kept here: a write to the output may alias any byte of the context.
+  const bool html = cx.html;
+  const bool utf8 = cx.utf8;
   const bool html5 = cx.html5_markup();
   // The name of the last tag passed over, and whether it was an end tag.
   std::string_view passed;
@@ -144,7 +147,7 @@ int text_copy(Context& cx) {
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     std::size_t j = i;
     for (;;) {
-      if (cx.html) {
+      if (html) {
         j = scan_html_text(p, j, n);
       } else {
         const void* lt = std::memchr(p + j, '<', n - j);
@@ -166,7 +169,7 @@ int text_copy(Context& cx) {
         ++j;  // HTML reads a '<' that opens nothing as text
         continue;
       }
-      if (cx.utf8) {
+      if (utf8) {
         if (const std::size_t k = text_utf8_length(p + j, n - j)) {
           j += k;
           continue;
