@@ -15,24 +15,43 @@
 namespace ryn {
 namespace {
 
-// Writes a byte of 128 to 255 as its HTML character reference (ISO 8859-1).
-void write_entity(Output& out, unsigned char c) {
-  switch (c) {
-    case 0xA3: out.write("&pound;"); return;
-    case 0xA7: out.write("&sect;"); return;
-    case 0xB0: out.write("&deg;"); return;
-    case 0xE0: out.write("&agrave;"); return;
-    case 0xE7: out.write("&ccedil;"); return;
-    case 0xE8: out.write("&egrave;"); return;
-    case 0xE9: out.write("&eacute;"); return;
-    case 0xEC: out.write("&igrave;"); return;
-    case 0xF2: out.write("&ograve;"); return;
-    case 0xF9: out.write("&ugrave;"); return;
-    default: break;
+// The HTML character references of the bytes 128 to 255 (ISO 8859-1): a
+// few by name, the others by number.
+struct EntityTable {
+  char text[128][8] = {};
+  unsigned char size[128] = {};
+  constexpr EntityTable() {
+    for (int c = 128; c < 256; ++c) {
+      char* t = text[c - 128];
+      t[0] = '&';
+      t[1] = '#';
+      t[2] = static_cast<char>('0' + c / 100);
+      t[3] = static_cast<char>('0' + c / 10 % 10);
+      t[4] = static_cast<char>('0' + c % 10);
+      t[5] = ';';
+      size[c - 128] = 6;
+    }
+    name(0xA3, "&pound;");
+    name(0xA7, "&sect;");
+    name(0xB0, "&deg;");
+    name(0xE0, "&agrave;");
+    name(0xE7, "&ccedil;");
+    name(0xE8, "&egrave;");
+    name(0xE9, "&eacute;");
+    name(0xEC, "&igrave;");
+    name(0xF2, "&ograve;");
+    name(0xF9, "&ugrave;");
   }
-  char ref[8] = {'&', '#', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
-                 static_cast<char>('0' + c % 10), ';'};
-  out.write(std::string_view(ref, 6));
+  constexpr void name(int c, std::string_view ref) {
+    for (std::size_t k = 0; k < ref.size(); ++k) text[c - 128][k] = ref[k];
+    size[c - 128] = static_cast<unsigned char>(ref.size());
+  }
+};
+constexpr EntityTable kEntities;
+
+// Writes a byte of 128 to 255 as its HTML character reference.
+void write_entity(Output& out, unsigned char c) {
+  out.write(std::string_view(kEntities.text[c - 128], kEntities.size[c - 128]));
 }
 
 // The length of the well-formed UTF-8 sequence that begins with the byte

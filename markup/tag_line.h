@@ -55,7 +55,7 @@ inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
 /// index just behind its '>' returned, its name in `name`: the tag is
 /// written as it stands, by the caller. Anything else is left as it is, for
 /// the general path: 0.
-inline std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt,
+[[gnu::always_inline]] inline std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt,
                                std::string_view& name) {
   const char* p = l.data();
   const std::size_t n = l.size();
