@@ -93,15 +93,22 @@ void end_tag_drop(Context& cx) {
 }
 
 // Copies plain text up to the next '<' (consumed, not written): 1, or 0 at
-// the end of the text.
-int text_copy(Context& cx);
+// the end of the text. A start tag that names a rule is read up to the end
+// of its name, as tag_open reads it, and its rule set in `call`.
+int text_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
 }  // namespace
 
 void markup_process(Context& cx) {
-  while (text_copy(cx)) {
+  const Rule* call = nullptr;
+  while (text_copy(cx, call)) {
+    if (call != nullptr) {
+      cx.run->hooks.rule_call(cx, *call);
+      call = nullptr;
+      continue;
+    }
     int t = token_get(cx);
     switch (t) {
       case '!':
@@ -147,7 +154,7 @@ void text_passed(Context& cx, std::string_view name, bool end) {
     cx.run->token_text.assign(name);
 }
 
-int text_copy(Context& cx) {
+int text_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
   const bool html = cx.html;
@@ -174,10 +181,19 @@ int text_copy(Context& cx) {
       }
       if (j == n) break;
       if (p[j] == '<') {
-        if (const std::size_t end = tag_in_line(cx, l, j, passed)) {
+        std::string_view name;
+        if (const std::size_t end = tag_in_line(cx, l, j, name, call)) {
+          passed = name;
           passed_end = p[j + 1] == '/';
           j = end;
           continue;
+        }
+        if (call != nullptr) {
+          // The call's name is the token just read.
+          out.write(std::string_view(p + i, j - i));
+          cx.cursor.column = static_cast<std::int32_t>(name.data() + name.size() - p);
+          cx.run->token_text.assign(name);
+          return 1;
         }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
           out.write(std::string_view(p + i, j - i));
@@ -224,6 +240,10 @@ int tag_copy_rest(Context& cx) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
     const auto from = static_cast<std::size_t>(cx.cursor.column);
+    if (quote == 0 && from < n && l[from] == '>') {  // just the '>' (a call's end)
+      cx.cursor.column += 1;
+      return last;
+    }
     const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
     if (j < n) {
       out.write(l.substr(from, j - from));

@@ -19,14 +19,16 @@ namespace ryn {
 /// Void elements: copied, never pushed, so they need no end tag. The HTML5
 /// list is recognised in any case; the classic one only as written here.
 inline bool tag_is_void(std::string_view name, bool html5) {
-  if (name.size() < 2 || name.size() > 6) return false;
-  if (html5)
-    return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                              "meta", "source", "track", "wbr", "param", "keygen"});
   switch (name.size()) {
-    case 2: return name == "hr" || name == "br";
-    case 3: return name == "img";
-    case 4: return name == "link" || name == "meta";
+    case 2:
+      return html5 ? tag_name_in(name, {"br", "hr"}) : name == "br" || name == "hr";
+    case 3:
+      return html5 ? tag_name_in(name, {"col", "img", "wbr"}) : name == "img";
+    case 4:
+      return html5 ? tag_name_in(name, {"area", "base", "link", "meta"})
+                   : name == "link" || name == "meta";
+    case 5: return html5 && tag_name_in(name, {"embed", "input", "param", "track"});
+    case 6: return html5 && tag_name_in(name, {"keygen", "source"});
     default: return false;
   }
 }
@@ -54,9 +56,10 @@ inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
 /// closes the innermost open tag. Its element is opened or closed, and the
 /// index just behind its '>' returned, its name in `name`: the tag is
 /// written as it stands, by the caller. Anything else is left as it is, for
-/// the general path: 0.
+/// the general path: 0; a start tag that names a rule also gives the rule in
+/// `call` and its name in `name`, for the caller to hand the call over.
 [[gnu::always_inline]] inline std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt,
-                               std::string_view& name) {
+                                                      std::string_view& name, const Rule*& call) {
   const char* p = l.data();
   const std::size_t n = l.size();
   std::size_t i = lt + 1;
@@ -87,9 +90,12 @@ inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
     name = tag_name;
     return j + 1;
   }
-  if (tag_is_pre(tag_name) || (html5 && raw_text_element(tag_name)) ||
-      run.rules.find(tag_name) != nullptr)
+  if (const Rule* rule = run.rules.find(tag_name)) {
+    name = tag_name;
+    call = rule;
     return 0;
+  }
+  if (tag_is_pre(tag_name) || (html5 && raw_text_element(tag_name))) return 0;
   int last = 0;
   std::size_t gt = j;
   if (j == n || p[j] != '>') {
