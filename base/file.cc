@@ -5,13 +5,20 @@
 
 #include <cstdio>
 
+#include "base/file_map.h"
+
 namespace ryn {
 
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   // A NUL would cut the name short and open some other file.
   if (name.find('\0') != Str::npos) return nullptr;
+  // A file about to be written may be one that a mapping shows: the mapping
+  // keeps the bytes it held.
+  const bool writing = mode[0] != 'r';
+  if (writing) map_detach(name.c_str());
   FilePtr f(std::fopen(name.c_str(), mode));
-  if (f && mode[0] == 'r') {
+  if (f && writing) map_note_written(fileno(f.get()));
+  if (f && !writing) {
     // A directory opens for reading but holds no text; the check is made on
     // the stream opened, one system call for the name.
     struct stat own;

@@ -53,6 +53,24 @@ using Str = std::basic_string<char, std::char_traits<char>, CheckedAllocator<cha
 template <class T>
 using Vec = std::vector<T, CheckedAllocator<T>>;
 
+/// Copies `n` bytes that are mostly few (names, words, attributes): short
+/// runs by two overlapping moves of a fixed size instead of a call.
+inline void mem_copy_short(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    __builtin_memcpy(to, from, 8);
+    __builtin_memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    __builtin_memcpy(to, from, 4);
+    __builtin_memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 16) {
+    __builtin_memcpy(to, from, n);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 /// The text of the allocation error for a request of `size` bytes.
 std::string mem_fail_text(std::size_t size);
 /// The fatal "Allocation error [%i bytes]" for a request of `size` bytes,

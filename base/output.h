@@ -31,21 +31,8 @@ class Output {
     char* to = buffer_.data() + used_;
     const char* from = s.data();
     used_ += n;
-    // Short runs (names, attributes, words) are the most common: copied by
-    // two overlapping moves of a fixed size instead of a call.
-    if (n >= 8 && n <= 16) {
-      __builtin_memcpy(to, from, 8);
-      __builtin_memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      __builtin_memcpy(to, from, 4);
-      __builtin_memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 16) {
-      __builtin_memcpy(to, from, n);
-    } else if (n > 0) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    }
+    // Short runs (names, attributes, words) are the most common.
+    mem_copy_short(to, from, n);
   }
 
   /// Hands everything buffered to the file, so that another reader of the

@@ -1,12 +1,16 @@
 // Positioned messages.
 #include "core/diag.h"
 
+#include "base/file_map.h"
 #include "core/context.h"
 #include "core/run_state.h"
 
 namespace ryn {
 
 void message_print(const Context* cx, std::string_view label, std::string_view text) {
+  // Once a mapped input lost bytes, an error found in the zeros that stand
+  // for them is that loss.
+  if (label == "Error! " && map_failed()) text = "I/O error";
   std::string line;
   if (cx != nullptr && cx->file_name) {
     line = message_format("%s:%i:%i. ", {*cx->file_name, cx->cursor.line + 1, cx->cursor.column + 1});

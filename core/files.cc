@@ -1,6 +1,7 @@
 // Files with the run's error reporting.
 #include "core/files.h"
 
+#include "base/file_map.h"
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
@@ -23,7 +24,8 @@ void output_flush(const Context& cx) {
 }
 
 void output_close(const Context& cx) {
-  if (!cx.out->close()) fatal(&cx, "I/O error");
+  // An output made from a mapped input that lost bytes is not complete.
+  if (map_failed() || !cx.out->close()) fatal(&cx, "I/O error");
 }
 
 }  // namespace ryn

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/file_map.h"
+
 namespace ryn {
 namespace {
 
@@ -57,7 +59,10 @@ LineStore::~LineStore() { free_blocks(block_); }
 void LineStore::free_blocks(Block* b) noexcept {
   while (b != nullptr) {
     Block* prev = b->prev;
-    mem_free(b);
+    if (b->mapped)
+      map_release(reinterpret_cast<const char*>(b + 1));
+    else
+      mem_free(b);
     b = prev;
   }
 }
@@ -79,6 +84,7 @@ void LineStore::grow(std::size_t n) {
   if (cap >= kHugeBlock) advise_huge(b, sizeof(Block) + cap);
   b->prev = block_;
   b->cap = cap;
+  b->mapped = false;
   char* to = reinterpret_cast<char*>(b + 1);
   if (open_bytes > 0) std::memcpy(to, data() + open_, open_bytes);
   block_ = b;
@@ -86,8 +92,23 @@ void LineStore::grow(std::size_t n) {
   used_ = open_bytes;
 }
 
+bool LineStore::map(int fd, std::size_t size) {
+  if (used_ != open_) return false;
+  char* bytes = map_file(fd, size, sizeof(Block));
+  if (bytes == nullptr) return false;
+  // The block's header lies in the writable head just before the bytes.
+  Block* b = reinterpret_cast<Block*>(bytes) - 1;
+  b->prev = block_;
+  b->cap = size;
+  b->mapped = true;
+  block_ = b;
+  open_ = 0;
+  used_ = 0;
+  return true;
+}
+
 void LineStore::clear() noexcept {
-  if (block_ != nullptr && block_->cap <= kKeptBlock) {
+  if (block_ != nullptr && !block_->mapped && block_->cap <= kKeptBlock) {
     free_blocks(block_->prev);
     block_->prev = nullptr;
   } else {

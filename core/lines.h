@@ -31,6 +31,11 @@ class LineStore {
   }
   /// Bytes written at the place that `reserve` gave, without asking for more.
   std::size_t room() const { return block_ == nullptr ? 0 : block_->cap - used_; }
+  /// Makes the `size` bytes of the regular file open as `fd` the room of a
+  /// new newest block: the file's bytes mapped in place of a copy, so that
+  /// `reserve` of them finds them written already. False when the file is
+  /// not mapped (or the open piece is not empty): the caller reads it.
+  bool map(int fd, std::size_t size);
   /// The `n` bytes written behind the open piece join it.
   void commit(std::size_t n) { used_ += n; }
   void append(std::string_view s) {
@@ -38,21 +43,8 @@ class LineStore {
     char* p = reserve(n);
     const char* from = s.data();
     used_ += n;
-    // Short pieces (words, actual values) are copied by two overlapping
-    // moves of a fixed size instead of a call.
-    if (n >= 8 && n <= 16) {
-      __builtin_memcpy(p, from, 8);
-      __builtin_memcpy(p + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      __builtin_memcpy(p, from, 4);
-      __builtin_memcpy(p + n - 4, from + n - 4, 4);
-    } else if (n > 16) {
-      __builtin_memcpy(p, from, n);
-    } else if (n > 0) {
-      p[0] = from[0];
-      p[n / 2] = from[n / 2];
-      p[n - 1] = from[n - 1];
-    }
+    // Short pieces (words, actual values) are the most common.
+    mem_copy_short(p, from, n);
   }
 
   /// How many bytes the open piece holds.
@@ -87,6 +79,7 @@ class LineStore {
   struct Block {
     Block* prev;
     std::size_t cap;
+    bool mapped;  // the bytes of a mapped file, from `map`
   };
   // No block yet: no bytes (a piece of length 0 may still be taken).
   char* data() const { return block_ == nullptr ? nullptr : reinterpret_cast<char*>(block_ + 1); }

@@ -85,6 +85,8 @@ void RuleList::insert(Rule rule) {
   index_.add(rules_, NameKeeps::First);
 }
 
+const Rule* RuleList::find_indexed(std::string_view name) const { return index_.find(rules_, name); }
+
 void RuleList::clear() {
   lengths_ = 0;
   for (std::uint64_t& w : first_bytes_) w = 0;

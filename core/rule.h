@@ -70,7 +70,8 @@ class RuleList {
   /// no rule has costs two bit tests; others one hash of the name and a
   /// probe of the index.
   const Rule* find(std::string_view name) const {
-    if (!might_hold(name)) return nullptr;
+    if (!might_hold(name)) [[likely]]
+      return nullptr;
     return find_indexed(name);
   }
   /// Adds a rule whose name is not in the list yet; it becomes the newest.
@@ -86,14 +87,15 @@ class RuleList {
   const Vec<Rule>& oldest_first() const { return rules_; }
 
  private:
-  bool might_hold(std::string_view name) const {
+  [[gnu::always_inline]] bool might_hold(std::string_view name) const {
     const std::size_t len = name.size() < 63 ? name.size() : 63;
     if ((lengths_ >> len & 1u) == 0) return false;
     if (name.empty()) return true;
     const auto first = static_cast<unsigned char>(name[0]);
     return (first_bytes_[first >> 6] >> (first & 63) & 1u) != 0;
   }
-  const Rule* find_indexed(std::string_view name) const { return index_.find(rules_, name); }
+  // Out of line, so that the filters in front of it are inlined.
+  [[gnu::noinline]] const Rule* find_indexed(std::string_view name) const;
 
   Vec<Rule> rules_;
   NameIndex index_;

@@ -1,6 +1,7 @@
 // The state of one run, shared by every context of it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,40 +34,46 @@ struct PassHooks {
 /// deep before.
 class TagStack {
  public:
-  bool empty() const { return ends_.empty(); }
-  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return starts_.empty(); }
+  std::size_t size() const { return starts_.size(); }
   /// The innermost name; the stack must not be empty.
   std::string_view top() const {
-    const std::size_t from = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
-    return std::string_view(bytes_.data() + from, bytes_.size() - from);
+    return std::string_view(bytes_.data() + starts_.back(), used_ - starts_.back());
   }
   void push(std::string_view name) {
-    bytes_.append(name);
-    ends_.push_back(bytes_.size());
+    if (name.size() > bytes_.size() - used_) grow(name.size());
+    mem_copy_short(bytes_.data() + used_, name.data(), name.size());
+    starts_.push_back(used_);
+    used_ += name.size();
   }
   /// The name `k` places from the bottom (0 is the outermost).
   std::string_view at(std::size_t k) const {
-    const std::size_t from = k > 0 ? ends_[k - 1] : 0;
-    return std::string_view(bytes_.data() + from, ends_[k] - from);
+    const std::size_t to = k + 1 < starts_.size() ? starts_[k + 1] : used_;
+    return std::string_view(bytes_.data() + starts_[k], to - starts_[k]);
   }
   /// Keeps the `n` outermost names.
   void resize(std::size_t n) {
-    ends_.resize(n);
-    bytes_.resize(n == 0 ? 0 : ends_.back());
+    if (n < starts_.size()) used_ = starts_[n];
+    starts_.resize(n);
   }
   /// Drops the innermost name; the stack must not be empty.
   void pop() {
-    ends_.pop_back();
-    bytes_.resize(ends_.empty() ? 0 : ends_.back());
+    used_ = starts_.back();
+    starts_.pop_back();
   }
   void clear() {
-    bytes_.clear();
-    ends_.clear();
+    used_ = 0;
+    starts_.clear();
   }
 
  private:
+  void grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + std::max(n, std::size_t{64}))); }
+
+  // The names fill the first `used_` bytes; the rest is room.
   Str bytes_;
-  Vec<std::size_t> ends_;
+  std::size_t used_ = 0;
+  // Where each name begins, outermost first.
+  Vec<std::size_t> starts_;
 };
 
 /// How many line buffers of ended contexts the run keeps for reuse.

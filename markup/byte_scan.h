@@ -1,9 +1,14 @@
-// Scans for the bytes that end a run of text, a machine word at a time: the
-// markup pass copies what lies between them in one write.
+// Scans for the bytes that end a run of text, sixteen bytes at a time where
+// the machine has SSE2 and a machine word at a time elsewhere: the markup
+// pass copies what lies between them in one write.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ryn {
 namespace byte_scan {
@@ -38,11 +43,28 @@ inline std::size_t first(Word mask) {
 #endif
 }
 
+#if defined(__SSE2__)
+inline constexpr std::size_t kBlock = 16;
+inline __m128i load_block(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i equal_block(__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); }
+/// One bit for each of the 16 bytes whose lane is all ones in `m`.
+inline unsigned bits(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+#endif
+
 }  // namespace byte_scan
 
 /// The index of the first byte of p[i, n) that is '<' or above 127, or n.
 inline std::size_t scan_html_text(const char* p, std::size_t i, std::size_t n) {
   using namespace byte_scan;
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const __m128i v = load_block(p + i);
+    // The high bit of a lane is that of its byte: bytes above 127 show at once.
+    const unsigned hit = bits(_mm_or_si128(equal_block(v, '<'), v));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word w = load(p + i);
     const Word hit = equal(w, '<') | (w & kHighs);
@@ -56,6 +78,15 @@ inline std::size_t scan_html_text(const char* p, std::size_t i, std::size_t n) {
 /// The index of the first '>', '"' or '\'' in p[i, n), or n.
 inline std::size_t scan_tag_rest(const char* p, std::size_t i, std::size_t n) {
   using namespace byte_scan;
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const __m128i v = load_block(p + i);
+    const unsigned hit = bits(_mm_or_si128(_mm_or_si128(equal_block(v, '>'), equal_block(v, '"')),
+                                           equal_block(v, '\'')));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word w = load(p + i);
     const Word hit = equal(w, '>') | equal(w, '"') | equal(w, '\'');
@@ -70,6 +101,13 @@ inline std::size_t scan_tag_rest(const char* p, std::size_t i, std::size_t n) {
 inline std::size_t scan_byte(const char* p, std::size_t i, std::size_t n, char c) {
   using namespace byte_scan;
   const auto u = static_cast<unsigned char>(c);
+#if defined(__SSE2__)
+  while (n - i >= kBlock) {
+    const unsigned hit = bits(equal_block(load_block(p + i), c));
+    if (hit != 0) return i + static_cast<std::size_t>(__builtin_ctz(hit));
+    i += kBlock;
+  }
+#endif
   while (n - i >= sizeof(Word)) {
     const Word hit = equal(load(p + i), u);
     if (hit != 0) return i + first(hit);
@@ -77,6 +115,57 @@ inline std::size_t scan_byte(const char* p, std::size_t i, std::size_t n, char c
   }
   while (i < n && p[i] != c) ++i;
   return i;
+}
+
+/// What p[j, n) holds of the rest of a tag, inside the quoted run of
+/// `quote` when it is not 0: the index of the tag's '>' outside quotes, or n
+/// when the tag goes on past these bytes, with `quote` then the quote of the
+/// run left open (or 0). A quoted run ends at the same quote; with `escapes`
+/// only where no backslash stands just before it (p[0] has none before it).
+inline std::size_t scan_tag_end(const char* p, std::size_t j, std::size_t n, char& quote,
+                                bool escapes) {
+#if defined(__SSE2__)
+  {
+    using namespace byte_scan;
+    // Each block of sixteen bytes is loaded once: the '>' and the quotes in
+    // it are bits, taken in order from the lowest up.
+    const __m128i gt = _mm_set1_epi8('>'), dq = _mm_set1_epi8('"'), sq = _mm_set1_epi8('\'');
+    for (; n - j >= kBlock; j += kBlock) {
+      const __m128i v = load_block(p + j);
+      const unsigned g = bits(_mm_cmpeq_epi8(v, gt));
+      const unsigned d = bits(_mm_cmpeq_epi8(v, dq));
+      const unsigned s = bits(_mm_cmpeq_epi8(v, sq));
+      unsigned ahead = ~0u;  // the bits not yet looked at
+      for (;;) {
+        const unsigned m = (quote == 0 ? g | d | s : quote == '"' ? d : s) & ahead;
+        if (m == 0) break;
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(m));
+        ahead = ~0u << k << 1;
+        if (quote == 0) {
+          if ((g >> k & 1) != 0) return j + k;
+          quote = (d >> k & 1) != 0 ? '"' : '\'';
+        } else if (!escapes || j + k == 0 || p[j + k - 1] != '\\') {
+          quote = 0;
+        }
+      }
+    }
+  }
+#endif
+  for (;; ++j) {
+    if (quote == 0) {
+      j = scan_tag_rest(p, j, n);
+      if (j == n || p[j] == '>') return j;
+      quote = p[j];
+    } else {
+      for (;;) {
+        j = scan_byte(p, j, n, quote);
+        if (j == n || !escapes || j == 0 || p[j - 1] != '\\') break;
+        ++j;
+      }
+      if (j == n) return n;
+      quote = 0;
+    }
+  }
 }
 
 }  // namespace ryn

@@ -8,30 +8,50 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/skip.h"
+#include "markup/tag_line.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 
 namespace ryn {
 namespace {
 
-// Writes a byte of 128 to 255 as its HTML character reference (ISO 8859-1).
-void write_entity(Output& out, unsigned char c) {
-  switch (c) {
-    case 0xA3: out.write("&pound;"); return;
-    case 0xA7: out.write("&sect;"); return;
-    case 0xB0: out.write("&deg;"); return;
-    case 0xE0: out.write("&agrave;"); return;
-    case 0xE7: out.write("&ccedil;"); return;
-    case 0xE8: out.write("&egrave;"); return;
-    case 0xE9: out.write("&eacute;"); return;
-    case 0xEC: out.write("&igrave;"); return;
-    case 0xF2: out.write("&ograve;"); return;
-    case 0xF9: out.write("&ugrave;"); return;
-    default: break;
+// The HTML character references of the bytes 128 to 255 (ISO 8859-1): a
+// few by name, the others by number.
+struct EntityTable {
+  char text[128][8] = {};
+  unsigned char size[128] = {};
+  constexpr EntityTable() {
+    for (int c = 128; c < 256; ++c) {
+      char* t = text[c - 128];
+      t[0] = '&';
+      t[1] = '#';
+      t[2] = static_cast<char>('0' + c / 100);
+      t[3] = static_cast<char>('0' + c / 10 % 10);
+      t[4] = static_cast<char>('0' + c % 10);
+      t[5] = ';';
+      size[c - 128] = 6;
+    }
+    name(0xA3, "&pound;");
+    name(0xA7, "&sect;");
+    name(0xB0, "&deg;");
+    name(0xE0, "&agrave;");
+    name(0xE7, "&ccedil;");
+    name(0xE8, "&egrave;");
+    name(0xE9, "&eacute;");
+    name(0xEC, "&igrave;");
+    name(0xF2, "&ograve;");
+    name(0xF9, "&ugrave;");
   }
-  char ref[8] = {'&', '#', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
-                 static_cast<char>('0' + c % 10), ';'};
-  out.write(std::string_view(ref, 6));
+  constexpr void name(int c, std::string_view ref) {
+    for (std::size_t k = 0; k < ref.size(); ++k) text[c - 128][k] = ref[k];
+    size[c - 128] = static_cast<unsigned char>(ref.size());
+  }
+};
+constexpr EntityTable kEntities;
+
+// Writes a byte of 128 to 255 as its HTML character reference.
+void write_entity(Output& out, unsigned char c) {
+  out.write(std::string_view(kEntities.text[c - 128], kEntities.size[c - 128]));
 }
 
 // The length of the well-formed UTF-8 sequence that begins with the byte
@@ -73,15 +93,22 @@ void end_tag_drop(Context& cx) {
 }
 
 // Copies plain text up to the next '<' (consumed, not written): 1, or 0 at
-// the end of the text.
-int text_copy(Context& cx);
+// the end of the text. A start tag that names a rule is read up to the end
+// of its name, as tag_open reads it, and its rule set in `call`.
+int text_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
 }  // namespace
 
 void markup_process(Context& cx) {
-  while (text_copy(cx)) {
+  const Rule* call = nullptr;
+  while (text_copy(cx, call)) {
+    if (call != nullptr) {
+      cx.run->hooks.rule_call(cx, *call);
+      call = nullptr;
+      continue;
+    }
     int t = token_get(cx);
     switch (t) {
       case '!':
@@ -116,56 +143,113 @@ void markup_process(Context& cx) {
 
 namespace {
 
+// Where the scan of plain text from p[j] stops: at a '<', at a byte that the
+// pass writes otherwise (128 or more, in HTML), or at n.
+[[gnu::always_inline]] inline std::size_t text_scan(bool html, const char* p, std::size_t j,
+                                                    std::size_t n) {
+  if (html) return scan_html_text(p, j, n);
+  const void* lt = std::memchr(p + j, '<', n - j);
+  return lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
+}
+
+// The byte p[j] of 128 or more where the scan stopped, in a run of text
+// that began at p[i]: a well-formed UTF-8 sequence under -u stays in the
+// run; any other byte ends the run, which is written, and goes out as its
+// character reference, the next run beginning behind it. Returns where the
+// scan goes on.
+[[gnu::always_inline]] inline std::size_t text_high_byte(Output& out, bool utf8, const char* p,
+                                                         std::size_t& i, std::size_t j,
+                                                         std::size_t n) {
+  if (utf8) {
+    if (const std::size_t k = text_utf8_length(p + j, n - j)) return j + k;
+  }
+  out.write(std::string_view(p + i, j - i));
+  write_entity(out, static_cast<unsigned char>(p[j]));
+  i = j + 1;
+  return i;
+}
+
 // Writes the plain text of p[i, n) up to the first '<' as the pass writes
 // it; returns where that '<' stands, or n.
 [[gnu::always_inline]] inline std::size_t text_put(const Context& cx, Output& out, const char* p,
                                                    std::size_t i, std::size_t n) {
-  while (i < n) {
-    std::size_t j;
-    if (cx.html) {
-      j = scan_html_text(p, i, n);
-    } else {
-      const void* lt = std::memchr(p + i, '<', n - i);
-      j = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
-    }
-    out.write(std::string_view(p + i, j - i));
-    if (j == n || p[j] == '<') return j;
-    if (cx.utf8) {
-      const std::size_t k = text_utf8_length(p + j, n - j);
-      if (k > 0) {
-        out.write(std::string_view(p + j, k));
-        i = j + k;
-        continue;
-      }
-    }
-    write_entity(out, static_cast<unsigned char>(p[j]));
-    i = j + 1;
+  // Read once: a write to the output may alias any byte of the context.
+  const bool html = cx.html;
+  const bool utf8 = cx.utf8;
+  std::size_t j = i;
+  for (;;) {
+    j = text_scan(html, p, j, n);
+    if (j == n || p[j] == '<') break;
+    j = text_high_byte(out, utf8, p, i, j, n);
   }
-  return n;
+  out.write(std::string_view(p + i, j - i));
+  return j;
 }
 
-int text_copy(Context& cx) {
+// After tags passed over in the text, the token text holds what reading the
+// last one as tokens leaves: its name, or the '>' of an end tag. What comes
+// next may quote it (the end of the text right after a '<').
+void text_passed(Context& cx, std::string_view name, bool end) {
+  if (name.empty()) return;
+  if (end)
+    cx.run->token_text.assign(1, '>');
+  else
+    cx.run->token_text.assign(name);
+}
+
+int text_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
+  // Kept here: a write to the output may alias any byte of the context.
+  const bool html = cx.html;
+  const bool utf8 = cx.utf8;
   const bool html5 = cx.html5_markup();
+  // The name of the last tag passed over, and whether it was an end tag.
+  std::string_view passed;
+  bool passed_end = false;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const char* p = l.data();
     const std::size_t n = l.size();
+    // Bytes from i on are written as they stand up to j, where the scan
+    // goes on: the text and the tags that need no more than the open-tag
+    // stack are written together, in one piece.
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
-    while (i < n) {
-      const std::size_t j = text_put(cx, out, p, i, n);
+    std::size_t j = i;
+    for (;;) {
+      j = text_scan(html, p, j, n);
       if (j == n) break;
-      if (!html5 || tag_lt_opens(cx, l, j + 1)) {
-        cx.cursor.column = static_cast<std::int32_t>(j + 1);
-        return 1;
+      if (p[j] == '<') {
+        std::string_view name;
+        if (const std::size_t end = tag_in_line(cx, l, j, name, call)) {
+          passed = name;
+          passed_end = p[j + 1] == '/';
+          j = end;
+          continue;
+        }
+        if (call != nullptr) {
+          // The call's name is the token just read.
+          out.write(std::string_view(p + i, j - i));
+          cx.cursor.column = static_cast<std::int32_t>(name.data() + name.size() - p);
+          cx.run->token_text.assign(name);
+          return 1;
+        }
+        if (!html5 || tag_lt_opens(cx, l, j + 1)) {
+          out.write(std::string_view(p + i, j - i));
+          cx.cursor.column = static_cast<std::int32_t>(j + 1);
+          text_passed(cx, passed, passed_end);
+          return 1;
+        }
+        ++j;  // HTML reads a '<' that opens nothing as text
+        continue;
       }
-      out.put('<');  // HTML reads a '<' that opens nothing as text
-      i = j + 1;
+      j = text_high_byte(out, utf8, p, i, j, n);
     }
+    out.write(std::string_view(p + i, n - i));
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
+  text_passed(cx, passed, passed_end);
   return 0;
 }
 
@@ -183,10 +267,8 @@ int tag_copy_rest_any(Context& cx) {
   // The last byte written outside quotes (a line end counts), for the caller
   // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
-  // The quote of the quoted run being copied, or 0. A quoted run ends at the
-  // same quote when no backslash stands just before it on its line (a line
-  // end before it is no backslash either). What a line holds of the tag is
-  // written at once.
+  // The quote of the quoted run being copied, or 0. What a line holds of the
+  // tag is written at once.
   char quote = 0;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
@@ -196,28 +278,12 @@ int tag_copy_rest_any(Context& cx) {
       cx.cursor.column += 1;
       return last;
     }
-    std::size_t j = from;
-    while (j < n) {
-      if (quote == 0) {
-        j = scan_tag_rest(l.data(), j, n);
-        if (j == n) break;
-        if (l[j] == '>') {
-          out.write(l.substr(from, j - from));
-          if (j > from) last = static_cast<unsigned char>(l[j - 1]);
-          cx.cursor.column = static_cast<std::int32_t>(j + 1);
-          return last;
-        }
-        quote = l[j];
-      } else {
-        for (;;) {
-          j = scan_byte(l.data(), j, n, quote);
-          if (j == n || !escapes || j == 0 || l[j - 1] != '\\') break;
-          ++j;
-        }
-        if (j == n) break;
-        quote = 0;
-      }
-      ++j;
+    const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
+    if (j < n) {
+      out.write(l.substr(from, j - from));
+      if (j > from) last = static_cast<unsigned char>(l[j - 1]);
+      cx.cursor.column = static_cast<std::int32_t>(j + 1);
+      return last;
     }
     out.write(l.substr(from));
     out.put('\n');

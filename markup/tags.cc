@@ -8,25 +8,11 @@
 #include "markup/names.h"
 #include "markup/process.h"
 #include "markup/raw_text.h"
+#include "markup/tag_line.h"
 #include "scanner/token.h"
 
 namespace ryn {
 namespace {
-
-// Void elements: copied, never pushed, so they need no end tag. The HTML5
-// list is recognised in any case; the classic one only as written here.
-bool is_void_name(std::string_view name, bool html5) {
-  if (name.size() < 2 || name.size() > 6) return false;
-  if (html5)
-    return tag_name_in(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                              "meta", "source", "track", "wbr", "param", "keygen"});
-  switch (name.size()) {
-    case 2: return name == "hr" || name == "br";
-    case 3: return name == "img";
-    case 4: return name == "link" || name == "meta";
-    default: return false;
-  }
-}
 
 // Elements whose end tag HTML lets an author omit: an outer end tag closes
 // them, and they may stay open at the end of a run.
@@ -36,7 +22,6 @@ bool is_omissible(std::string_view name) {
                             "head", "body", "html"});
 }
 
-bool is_pre_name(std::string_view name) { return name.size() == 3 && (name == "pre" || name == "PRE"); }
 
 // Copies the content of a pre element verbatim and writes its end tag.
 void pre_copy(Context& cx) {
@@ -63,7 +48,7 @@ void pre_copy(Context& cx) {
 // nothing. False when it is no such end tag.
 bool void_end_tag(Context& cx, const Str& name) {
   const TagStack& stack = cx.run->tag_stack;
-  if (!is_void_name(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
+  if (!tag_is_void(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
     return false;
   if (token_get(cx) != '>') fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
   cx.out->write(name);
@@ -153,21 +138,19 @@ void tag_open(Context& cx) {
   const std::string_view name = token_text(cx);
   out.put('<');
   out.write(name);
-  if (is_pre_name(name)) {
+  if (tag_is_pre(name)) {
     tag_copy_rest(cx);
     out.put('>');
     pre_copy(cx);
     return;
   }
-  // Under HTML5 markup a start tag closed by "/>" opens nothing, except
-  // script and style, on which browsers ignore the slash.
-  const bool self_closed = tag_copy_rest(cx) == '/' && html5;
+  const int last = tag_copy_rest(cx);
   out.put('>');
   if (html5 && raw_text_element(name)) {
     raw_text_copy(cx, name);
     return;
   }
-  if (!self_closed && !is_void_name(name, html5)) tag_push(cx, name);
+  tag_plain_opened(cx, name, last);
 }
 
 void tag_close(Context& cx) {
@@ -177,24 +160,6 @@ void tag_close(Context& cx) {
   int t = token_get(cx);
   if (t == TK_NAME) {
     if (html5) tag_name_extend(cx);
-    // The common end tag: it closes the innermost open tag, no rule has its
-    // name, and its '>' follows at once. It ends as the general path below
-    // would: the '>' read as the last token.
-    TagStack& stack = cx.run->tag_stack;
-    Str& text = cx.run->token_text;
-    if (!stack.empty() && stack.top() == std::string_view(text) &&
-        cx.cursor.line < cx.lines) {
-      const std::string_view l = cx.line(cx.cursor.line);
-      const auto col = static_cast<std::size_t>(cx.cursor.column);
-      if (col < l.size() && l[col] == '>' && cx.run->rules.find(text) == nullptr) {
-        out.write(text);
-        out.put('>');
-        stack.pop();
-        text.assign(1, '>');
-        cx.cursor.column += 1;
-        return;
-      }
-    }
     const Rule* rule = cx.run->rules.find(token_text(cx));
     const Str name = rule != nullptr && rule->tag ? *rule->tag : token_text(cx);
     if (html5) {

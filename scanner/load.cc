@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "base/file_map.h"
 #include "core/diag.h"
 #include "core/files.h"
 #include "core/run_state.h"
@@ -22,6 +24,9 @@ constexpr std::size_t kReadStep = 64 * 1024;
 // Room for a file of known size is reserved at once up to this many bytes;
 // beyond it the store grows as the bytes come.
 constexpr std::size_t kReserveCap = std::size_t{512} * 1024 * 1024;
+// A document or rule file of at least this many bytes is mapped rather than
+// read: below it a read costs less than setting up the mapping.
+constexpr std::size_t kMapMin = 256 * 1024;
 
 void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
   if (cx.lines == kMaxLines) {
@@ -37,7 +42,7 @@ void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
 
 // The size of the file when it is a regular one, else 0; `st` is its
 // status when known.
-std::size_t load_size_hint(std::FILE* f, const struct stat* st) {
+std::size_t load_size(std::FILE* f, const struct stat* st) {
   struct stat own;
   if (st == nullptr) {
     if (::fstat(fileno(f), &own) != 0) return 0;
@@ -45,27 +50,25 @@ std::size_t load_size_hint(std::FILE* f, const struct stat* st) {
   }
   if (!S_ISREG(st->st_mode) || st->st_size <= 0) return 0;
   const auto size = static_cast<unsigned long long>(st->st_size);
-  return size >= kReserveCap ? kReserveCap : static_cast<std::size_t>(size);
+  return size >= SIZE_MAX ? SIZE_MAX - 1 : static_cast<std::size_t>(size);
 }
 
-// Reads into the context's store what `read(to, want)` gives, and takes its
-// lines, up to a read that gives nothing; with `short_is_end`, a read that
-// gives less than asked is the last one (a regular file or bytes in memory,
-// where the next read could only give nothing). The last line, when the
-// bytes do not end with a line end, is left in the open piece.
-template <class Read>
-void load_lines(Context& cx, Read read, bool short_is_end) {
+// Brings bytes into the context's store with `bring(want)`, which adds up to
+// `want` bytes to the open piece (lowering `want` when it has less room) and
+// returns how many, and takes their lines, up to a call that brings nothing;
+// with `short_is_end`, one that brings less than asked is the last (a
+// regular file or bytes in memory, where the next could only bring
+// nothing). The last line, when the bytes do not end with a line end, is
+// left in the open piece.
+template <class Bring>
+void load_lines(Context& cx, Bring bring, bool short_is_end) {
   LineStore& store = cx.store();
-  std::size_t offset = 0;   // bytes read so far
+  std::size_t offset = 0;   // bytes brought so far
   std::size_t scanned = 0;  // bytes of the open piece looked at for line ends
   for (;;) {
     std::size_t want = kReadStep - offset % kReadStep;
-    if (store.room() == 0) store.reserve(kReadStep);
-    want = std::min(want, store.room());
-    char* to = store.reserve(want);
-    const std::size_t got = read(to, want);
+    const std::size_t got = bring(want);
     if (got == 0) break;
-    store.commit(got);
     offset += got;
     // The length bound is checked where a step of the file ends, at a line
     // end, and at the end of the file, as if the file came in whole steps.
@@ -88,40 +91,64 @@ void load_lines(Context& cx, Read read, bool short_is_end) {
   }
 }
 
+// Copies up to `want` bytes from `read(to, n)` into the store's room.
+template <class Read>
+std::size_t load_read(LineStore& store, std::size_t& want, Read read) {
+  if (store.room() == 0) store.reserve(kReadStep);
+  want = std::min(want, store.room());
+  const std::size_t got = read(store.reserve(want), want);
+  store.commit(got);
+  return got;
+}
+
 // The line that the bytes end with when no line end follows it.
 void load_last_line(Context& cx) {
   LineStore& store = cx.store();
   if (!store.open().empty()) load_store_line(cx, store.open().size(), 0);
 }
 
-}  // namespace
-
-void text_load(Context& cx, const Context* opener) {
-  RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
-  struct stat st;
-  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r", &st);
-  text_load_stream(cx, in, &st);
-}
-
-void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy) {
+// text_load_stream; with `may_map`, a large regular file is mapped.
+void load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy, bool may_map) {
   // The bytes go straight into the store in large steps: a stream buffer
   // would only add a copy.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   cx.clear_lines();
-  // One byte more than the size, so that the read that meets the end of the
-  // file finds room and the bytes stay in one block.
-  const std::size_t size = load_size_hint(in.get(), st);
-  cx.store().reserve(size + 1);
-  if (copy != nullptr) copy->reserve(copy->size() + size);
-  load_lines(
-      cx,
-      [&](char* to, std::size_t want) {
-        const std::size_t got = std::fread(to, 1, want, in.get());
-        if (copy != nullptr) copy->append(to, got);
-        return got;
-      },
-      size > 0);
-  if (std::ferror(in.get())) {
+  LineStore& store = cx.store();
+  const std::size_t size = load_size(in.get(), st);
+  // A large file that is not an inclusion is mapped: the bytes are used
+  // where the kernel holds them, and `left` of them are still to come.
+  std::size_t left = 0;
+  if (may_map && copy == nullptr && size >= kMapMin && store.map(fileno(in.get()), size)) left = size;
+  if (left > 0) {
+    // Mapped bytes come in the steps that reads would bring them in.
+    load_lines(
+        cx,
+        [&](std::size_t& want) {
+          const std::size_t got = std::min(want, left);
+          left -= got;
+          store.commit(got);
+          return got;
+        },
+        true);
+  } else {
+    // One byte more than the size, so that the read that meets the end of
+    // the file finds room and the bytes stay in one block.
+    const std::size_t reserve = std::min(size, kReserveCap);
+    store.reserve(reserve + 1);
+    if (copy != nullptr) copy->reserve(copy->size() + reserve);
+    load_lines(
+        cx,
+        [&](std::size_t& want) {
+          return load_read(store, want, [&](char* to, std::size_t n) {
+            const std::size_t got = std::fread(to, 1, n, in.get());
+            if (copy != nullptr) copy->append(to, got);
+            return got;
+          });
+        },
+        size > 0);
+  }
+  // A mapped file that another process shortened meanwhile fails as a read does.
+  if (std::ferror(in.get()) || map_failed()) {
     cx.cursor = Cursor{cx.lines, 0};
     fatal(&cx, "I/O error");
   }
@@ -131,17 +158,33 @@ void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy
   cx.cursor = Cursor{0, 0};
 }
 
+}  // namespace
+
+void text_load(Context& cx, const Context* opener) {
+  RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
+  struct stat st;
+  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r", &st);
+  load_stream(cx, in, &st, nullptr, opener == nullptr);
+}
+
+void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy) {
+  load_stream(cx, in, st, copy, false);
+}
+
 void text_load_bytes(Context& cx, std::string_view bytes) {
   cx.clear_lines();
-  cx.store().reserve(bytes.size() + 1);
+  LineStore& store = cx.store();
+  store.reserve(bytes.size() + 1);
   std::size_t at = 0;
   load_lines(
       cx,
-      [&](char* to, std::size_t want) {
-        const std::size_t n = std::min(want, bytes.size() - at);
-        if (n > 0) std::memcpy(to, bytes.data() + at, n);
-        at += n;
-        return n;
+      [&](std::size_t& want) {
+        return load_read(store, want, [&](char* to, std::size_t n) {
+          const std::size_t k = std::min(n, bytes.size() - at);
+          if (k > 0) std::memcpy(to, bytes.data() + at, k);
+          at += k;
+          return k;
+        });
       },
       true);
   load_last_line(cx);

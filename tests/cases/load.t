@@ -236,3 +236,50 @@ z</p>
 
 --- stderr
 Warning. No rule file loaded
+
+### a large document that empties its own file goes on with the text it loaded
+A large file is read where the system keeps its bytes; writing the file must
+not change the text being processed.
+--- file a.txt
+<\open f = "a.txt", "w"; f = "new">
+--- file a.txt repeat=16000
+<b>0123456789</b>
+--- file a.txt
+<i>end</i>
+--- args
+a.txt
+--- out a.txt
+new
+--- out a.txt.html
+
+--- out a.txt.html repeat=16000
+<b>0123456789</b>
+--- out a.txt.html
+<i>end</i>
+--- stderr
+Warning. No rule file loaded
+
+### a large document may be its own output
+--- file a.txt esc repeat=12000
+<b>caf\xe9 0123456789</b>
+--- args
+-o
+a.txt
+a.txt
+--- out a.txt repeat=12000
+<b>caf&eacute; 0123456789</b>
+--- stderr
+Warning. No rule file loaded
+
+### one line more than the maximum in a large file is the same error
+--- file a.txt repeat=65536
+xxxxxxx
+--- file a.txt noeol
+y
+--- args
+a.txt
+--- missing a.txt.html
+--- stderr
+Warning. No rule file loaded
+a.txt:65537:1. Error! Too many lines: maximum is 65536
+--- status 1

@@ -176,3 +176,55 @@ d.txt
 --- stderr
 d.txt:2:1. Error! Name expected instead of 'b'
 --- status 1
+
+### quoted values in long tags, across runs of sixteen bytes
+Bytes that text and tags treat differently ('<', bytes 128-255) stand inside
+quoted values far into a tag, so that a quote taken for the wrong one shows.
+--- table
+-- '>', '<' and high bytes inside both kinds of quotes are part of the tag
+   file esc  |<a title="0123456789abcdef>\xe9<b>" href='0123456789>\xe9<i>'>x</a>
+   out esc   |<a title="0123456789abcdef>\xe9<b>" href='0123456789>\xe9<i>'>x</a>
+   stderr    |Warning. No rule file loaded
+-- a backslash shields the quote after it
+   file      |<a title="say \"0123456789abcdef>\" <b>">x</a>
+   out       |<a title="say \"0123456789abcdef>\" <b>">x</a>
+   stderr    |Warning. No rule file loaded
+-- under -5 the quote after a backslash closes the value
+   args -5
+   file      |<a title="say \"0123456789abcdef>\" <b>">x</a>
+   out noeol |<a title="say \"0123456789abcdef>\" <b>">x</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:46. Error! End tag </a> does not match its begin tag <b>
+   status 1
+-- a backslash that ends one run of sixteen bytes shields the quote that begins the next
+   file esc  |<p title='0123456\\'>\xe9'>x</p> 0123456789
+   out esc   |<p title='0123456\\'>\xe9'>x</p> 0123456789
+   stderr    |Warning. No rule file loaded
+-- under -5 that quote closes the value, and the tag ends at the '>' after it
+   args -5
+   file esc  |<p title='0123456\\'>\xe9'>x</p> 0123456789
+   out       |<p title='0123456\'>&eacute;'>x</p> 0123456789
+   stderr    |Warning. No rule file loaded
+-- under -5 a long tag closed by "/>" after a quoted '>' opens nothing
+   args -5
+   file      |<div class="0123456789abcdef" data-x='>'/>x</div>
+   out noeol |<div class="0123456789abcdef" data-x='>'/>x</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:49. Warning. '</div>' without matching '<div>'
+             |a.txt:1:49. Error! End tag </div> does not match its begin tag <>
+   status 1
+
+### the last tag before a '<' at the end of the text is the last token's text
+--- table
+-- a start tag leaves its name
+   file noeol |<!-- c --><b class="x">y <
+   out noeol  |<!-- c --><b class="x">y 
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Name expected instead of 'b'
+   status 1
+-- an end tag leaves its '>'
+   file noeol |<!-- c --><i><b title="a>b">y</b> <
+   out noeol  |<!-- c --><i><b title="a>b">y</b> 
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! Name expected instead of '>'
+   status 1
