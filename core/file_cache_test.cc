@@ -62,7 +62,9 @@ TEST(FileCache, AllKeptFilesTogetherStayWithinTheirBound) {
   for (std::size_t k = 0; k < n; ++k) {
     const struct stat st = regular(static_cast<off_t>(kFileCacheEach), static_cast<ino_t>(k + 1));
     ASSERT_TRUE(cache.admits(st, nullptr)) << k;
-    cache.keep("f" + std::to_string(k), st, Str(kFileCacheEach, 'x'));
+    std::string name(1, 'f');
+    name += std::to_string(k);
+    cache.keep(name, st, Str(kFileCacheEach, 'x'));
   }
   EXPECT_FALSE(cache.admits(regular(1, 1000), nullptr));
   EXPECT_NE(cache.find("f0"), nullptr);
