@@ -81,13 +81,13 @@ void replace_range(Variable& sym, const Range& r, const Str& text) {
 }
 
 // The token after a variable's name. '=' and '[' are read from the line
-// where a token follows them there (see expr_more_on_line), the token text
+// where a token follows them there (see token_line_has_more), the token text
 // left as it was: the expression or range behind them is read before the
 // token text is looked at. Anything else is read as a token.
 int dire_after_name(Context& cx) {
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
-  if (i != std::string_view::npos && (l[i] == '=' || l[i] == '[') && expr_more_on_line(l, i + 1)) {
+  const std::size_t i = token_line_start(cx, l);
+  if (i != std::string_view::npos && (l[i] == '=' || l[i] == '[') && token_line_has_more(l, i + 1)) {
     cx.cursor.column = static_cast<std::int32_t>(i + 1);
     return l[i];
   }
@@ -100,11 +100,11 @@ int dire_after_name(Context& cx) {
 // anything else, which is read as a token.
 bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
+  const std::size_t i = token_line_start(cx, l);
   if (i == std::string_view::npos || !token_is_name_char(static_cast<unsigned char>(l[i])))
     return false;
-  const std::size_t j = expr_plain_name(l, i);
-  if (j == std::string_view::npos || !expr_more_on_line(l, j)) return false;
+  const std::size_t j = token_name_end(l, i);
+  if (j == std::string_view::npos || !token_line_has_more(l, j)) return false;
   const std::string_view name = l.substr(i, j - i);
   // Variables first: a variable named like a keyword hides the keyword.
   sym = var_find(cx, name);

@@ -13,57 +13,6 @@
 
 namespace ryn {
 
-/// Where a token read from the cursor would begin, when it begins on the
-/// cursor's line: the index of the first byte there that is not white space,
-/// with the line in `line`. npos when the rest of the line is blank or the text
-/// has ended (a token read would go on to a later line).
-inline std::size_t expr_peek(const Context& cx, std::string_view& line) {
-  if (cx.cursor.line >= cx.lines) return std::string_view::npos;
-  line = cx.line(cx.cursor.line);
-  auto i = static_cast<std::size_t>(cx.cursor.column);
-  while (i < line.size() && token_is_space(static_cast<unsigned char>(line[i]))) ++i;
-  return i < line.size() ? i : std::string_view::npos;
-}
-
-/// Whether a byte other than white space stands behind `line[j - 1]` on the
-/// line. An operand taken from the line without a token read must be followed
-/// by one: the token read after it then finds a token there and sets the
-/// token text, where at the end of the text it would leave the text of the
-/// token before (which callers look at) unchanged.
-inline bool expr_more_on_line(std::string_view line, std::size_t j) {
-  while (j < line.size() && token_is_space(static_cast<unsigned char>(line[j]))) ++j;
-  return j < line.size();
-}
-
-/// The end of the name at `line[i]`, a name character, when token_get takes
-/// it whole and without a warning (at most kMaxToken bytes); else npos.
-inline std::size_t expr_plain_name(std::string_view line, std::size_t i) {
-  std::size_t j = i + 1;
-  while (j < line.size() && token_is_name_char(static_cast<unsigned char>(line[j]))) ++j;
-  return j - i <= kMaxToken ? j : std::string_view::npos;
-}
-
-/// The end (behind the closing quote) of the literal whose quote is at
-/// `line[i]`, when its bytes stand on the line as they are: closed on that
-/// line, no backslash, shorter than kMaxToken. Else npos.
-inline std::size_t expr_plain_literal(std::string_view line, std::size_t i) {
-  const char q = line[i];
-  std::size_t k = i + 1;
-  while (k < line.size() && line[k] != q && line[k] != '\\') ++k;
-  if (k == line.size() || line[k] != q || k - i - 1 >= kMaxToken) return std::string_view::npos;
-  return k + 1;
-}
-
-/// Whether the token at `line[i]` is read without a warning: no literal that
-/// stays open or grows too long, no name cut short.
-inline bool expr_quiet_token(std::string_view line, std::size_t i) {
-  const auto c = static_cast<unsigned char>(line[i]);
-  if (c == '"' || c == '\'') return expr_plain_literal(line, i) != std::string_view::npos;
-  if (c == '$' || c == '^' || token_is_name_char(c))
-    return expr_plain_name(line, i) != std::string_view::npos;
-  return true;
-}
-
 /// As token_first_in(cx, set), for the short sets that end expressions.
 inline bool expr_ends(const Context& cx, std::string_view set) {
   const char c = token_first(cx);

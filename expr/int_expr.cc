@@ -155,10 +155,10 @@ std::int32_t int_factor(Context& cx, bool attempt) {
   // read: what follows a factor is always read before the token text is
   // looked at again. Anything else, and a name that faults, takes the token.
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
+  const std::size_t i = token_line_start(cx, l);
   if (i != std::string_view::npos && token_is_name_char(static_cast<unsigned char>(l[i]))) {
-    const std::size_t j = expr_plain_name(l, i);
-    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+    const std::size_t j = token_name_end(l, i);
+    if (j != std::string_view::npos && token_line_has_more(l, j)) {
       const std::string_view name = l.substr(i, j - i);
       if (is_digit(name[0])) {
         cx.cursor.column = static_cast<std::int32_t>(j);
@@ -286,13 +286,13 @@ bool int_try_after(Context& cx, std::int32_t& out, std::string_view set, std::in
 namespace {
 
 // Whether the range at the cursor begins with ':', which is then read; else
-// the cursor stays. A token that warns when it is read (see expr_quiet_token)
+// the cursor stays. A token that warns when it is read (see token_reads_quietly)
 // is read here and put back, so that it warns again when its value is read.
 bool range_opens_with_colon(Context& cx) {
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
-  if (i != std::string_view::npos && expr_quiet_token(l, i) &&
-      (l[i] != ':' || expr_more_on_line(l, i + 1))) {
+  const std::size_t i = token_line_start(cx, l);
+  if (i != std::string_view::npos && token_reads_quietly(l, i) &&
+      (l[i] != ':' || token_line_has_more(l, i + 1))) {
     if (l[i] != ':') return false;
     // The token text is not looked at before the next token is read.
     cx.cursor.column = static_cast<std::int32_t>(i + 1);
@@ -325,7 +325,7 @@ std::size_t range_blanks(std::string_view l, std::size_t k) {
 // the token text. False, with nothing read, for any other range.
 bool range_of_numbers(Context& cx, Range& out) {
   std::string_view l;
-  std::size_t k = expr_peek(cx, l);
+  std::size_t k = token_line_start(cx, l);
   if (k == std::string_view::npos) return false;
   Range r;
   bool colon = l[k] == ':';

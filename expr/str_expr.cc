@@ -137,18 +137,18 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
   // taken without a token read: what follows a factor is always read before
   // the token text is looked at again.
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
+  const std::size_t i = token_line_start(cx, l);
   if (i != std::string_view::npos) {
     const char c = l[i];
     if (c == '"' || c == '\'') {
-      const std::size_t j = expr_plain_literal(l, i);
-      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+      const std::size_t j = token_literal_end(l, i);
+      if (j != std::string_view::npos && token_line_has_more(l, j)) {
         cx.cursor.column = static_cast<std::int32_t>(j);
         return l.substr(i + 1, j - i - 2);
       }
     } else if (token_is_name_char(static_cast<unsigned char>(c))) {
-      const std::size_t j = expr_plain_name(l, i);
-      if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+      const std::size_t j = token_name_end(l, i);
+      if (j != std::string_view::npos && token_line_has_more(l, j)) {
         const std::string_view name = l.substr(i, j - i);
         const Variable* var = name == "string" ? nullptr : var_find(cx, name);
         if (var != nullptr && var->type == VarType::String) {
@@ -189,11 +189,11 @@ Value value_eval(Context& cx, std::string_view set) {
   // the integer attempt would fail at once. Such a name is looked up once
   // and read once; other starts take the general way below.
   std::string_view l;
-  const std::size_t i = expr_peek(cx, l);
+  const std::size_t i = token_line_start(cx, l);
   if (i != std::string_view::npos) {
     const char c = l[i];
     std::size_t j = std::string_view::npos;
-    if ((c == '"' || c == '\'') && expr_plain_literal(l, i) != std::string_view::npos) {
+    if ((c == '"' || c == '\'') && token_literal_end(l, i) != std::string_view::npos) {
       if (str_try(cx, r.s, set)) {
         r.type = VarType::String;
         return r;
@@ -201,8 +201,8 @@ Value value_eval(Context& cx, std::string_view set) {
       fatal(&cx, "Expression expected");
     }
     if (token_is_name_char(static_cast<unsigned char>(c)) && !is_digit(c))
-      j = expr_plain_name(l, i);
-    if (j != std::string_view::npos && expr_more_on_line(l, j)) {
+      j = token_name_end(l, i);
+    if (j != std::string_view::npos && token_line_has_more(l, j)) {
       const std::string_view name = l.substr(i, j - i);
       const Variable* var = name == "int" ? nullptr : var_find(cx, name);
       const auto end = static_cast<std::int32_t>(j);

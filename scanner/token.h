@@ -2,6 +2,7 @@
 // its cursor. The text of the last token stays in the run's token text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -72,6 +73,61 @@ inline bool token_first_in(const Context& cx, std::string_view set) {
 inline char token_first(const Context& cx) {
   const Str& t = token_text(cx);
   return t.empty() ? '\0' : t[0];
+}
+
+// Looking at the line without reading a token: where the next token would
+// begin, and whether token_get would take a name or a literal there whole
+// and without a warning. Callers that take a token from the line this way
+// must leave the cursor and the token text as the read would.
+/// Where a token read from the cursor would begin, when it begins on the
+/// cursor's line: the index of the first byte there that is not white space,
+/// with the line in `line`. npos when the rest of the line is blank or the text
+/// has ended (a token read would go on to a later line).
+inline std::size_t token_line_start(const Context& cx, std::string_view& line) {
+  if (cx.cursor.line >= cx.lines) return std::string_view::npos;
+  line = cx.line(cx.cursor.line);
+  auto i = static_cast<std::size_t>(cx.cursor.column);
+  while (i < line.size() && token_is_space(static_cast<unsigned char>(line[i]))) ++i;
+  return i < line.size() ? i : std::string_view::npos;
+}
+
+/// Whether a byte other than white space stands behind `line[j - 1]` on the
+/// line. An operand taken from the line without a token read must be followed
+/// by one: the token read after it then finds a token there and sets the
+/// token text, where at the end of the text it would leave the text of the
+/// token before (which callers look at) unchanged.
+inline bool token_line_has_more(std::string_view line, std::size_t j) {
+  while (j < line.size() && token_is_space(static_cast<unsigned char>(line[j]))) ++j;
+  return j < line.size();
+}
+
+/// The end of the name at `line[i]`, a name character, when token_get takes
+/// it whole and without a warning (at most kMaxToken bytes); else npos.
+inline std::size_t token_name_end(std::string_view line, std::size_t i) {
+  std::size_t j = i + 1;
+  while (j < line.size() && token_is_name_char(static_cast<unsigned char>(line[j]))) ++j;
+  return j - i <= kMaxToken ? j : std::string_view::npos;
+}
+
+/// The end (behind the closing quote) of the literal whose quote is at
+/// `line[i]`, when its bytes stand on the line as they are: closed on that
+/// line, no backslash, shorter than kMaxToken. Else npos.
+inline std::size_t token_literal_end(std::string_view line, std::size_t i) {
+  const char q = line[i];
+  std::size_t k = i + 1;
+  while (k < line.size() && line[k] != q && line[k] != '\\') ++k;
+  if (k == line.size() || line[k] != q || k - i - 1 >= kMaxToken) return std::string_view::npos;
+  return k + 1;
+}
+
+/// Whether the token at `line[i]` is read without a warning: no literal that
+/// stays open or grows too long, no name cut short.
+inline bool token_reads_quietly(std::string_view line, std::size_t i) {
+  const auto c = static_cast<unsigned char>(line[i]);
+  if (c == '"' || c == '\'') return token_literal_end(line, i) != std::string_view::npos;
+  if (c == '$' || c == '^' || token_is_name_char(c))
+    return token_name_end(line, i) != std::string_view::npos;
+  return true;
 }
 
 }  // namespace ryn
