@@ -22,6 +22,9 @@ void rule_cut_body(Rule& rule) {
   rule.unknown_ref = false;
   rule.text_has_lt = false;
   rule.text_plain = true;
+  rule.plain_expansion = false;
+  rule.text_bytes = 0;
+  rule.param_pieces = 0;
   auto piece = [&](RulePiece::Kind kind, std::size_t from, std::size_t size, std::size_t param) {
     pieces.push_back(RulePiece{kind, static_cast<std::uint32_t>(from),
                                static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(param)});
@@ -71,6 +74,13 @@ void rule_cut_body(Rule& rule) {
     ++i;
   }
   end_text(n);
+  for (const RulePiece& p : pieces) {
+    if (p.kind == RulePiece::Kind::Param)
+      ++rule.param_pieces;
+    else if (p.kind != RulePiece::Kind::Unknown)
+      rule.text_bytes += p.size;
+  }
+  rule.plain_expansion = !rule.tag && rule.text_plain && !rule.unknown_ref;
 }
 
 void RuleList::insert(Rule rule) {

@@ -50,6 +50,13 @@ struct Rule {
   bool text_has_lt = false;
   /// Whether they hold neither a '<' nor a byte above 127.
   bool text_plain = true;
+  /// Whether it is a text rule whose expansion is plain text when its
+  /// values are: text_plain, and no reference names no formal parameter.
+  bool plain_expansion = false;
+  /// The bytes of its Text and LineEnd pieces, and how many Param pieces
+  /// there are.
+  std::uint32_t text_bytes = 0;
+  std::uint32_t param_pieces = 0;
 
   /// The text of reference piece `k`, with its sigil.
   std::string_view ref_text(std::size_t k) const {
