@@ -90,14 +90,21 @@ void RuleList::insert(Rule rule) {
     const auto first = static_cast<unsigned char>(rule.name[0]);
     first_bytes_[first >> 6] |= std::uint64_t{1} << (first & 63);
   }
+  last_found_ = nullptr;  // the rules may have moved
   rules_.push_back(std::move(rule));
   // A name already held keeps its first rule, as with a map's emplace.
   index_.add(rules_, NameKeeps::First);
 }
 
-const Rule* RuleList::find_indexed(std::string_view name) const { return index_.find(rules_, name); }
+const Rule* RuleList::find_indexed(std::string_view name) const {
+  if (last_found_ != nullptr && NameIndex::same(last_found_->name, name)) return last_found_;
+  const Rule* rule = index_.find(rules_, name);
+  if (rule != nullptr) last_found_ = rule;
+  return rule;
+}
 
 void RuleList::clear() {
+  last_found_ = nullptr;
   lengths_ = 0;
   for (std::uint64_t& w : first_bytes_) w = 0;
   index_.clear();

@@ -73,9 +73,14 @@ void rule_cut_body(Rule& rule);
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
  public:
+  RuleList() = default;
+  // Not copied: a copy would try the original's rules first.
+  RuleList(const RuleList&) = delete;
+  RuleList& operator=(const RuleList&) = delete;
+
   /// The rule called `name`, or nullptr. A name whose length or first byte
-  /// no rule has costs two bit tests; others one hash of the name and a
-  /// probe of the index.
+  /// no rule has costs two bit tests; the name of the rule found last one
+  /// compare; others one hash of the name and a probe of the index.
   const Rule* find(std::string_view name) const {
     if (!might_hold(name)) [[likely]]
       return nullptr;
@@ -106,6 +111,9 @@ class RuleList {
 
   Vec<Rule> rules_;
   NameIndex index_;
+  // The rule the last lookup found, tried first: a document most often
+  // calls the same rule many times in a row. Null after a change of the list.
+  mutable const Rule* last_found_ = nullptr;
   // Filters in front of the index: bit k of lengths_ is set when a rule name
   // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
   // that a rule name begins with.
