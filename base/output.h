@@ -37,7 +37,9 @@ class Output {
 
   /// Where the next `n` bytes go when the buffer has room for them, or null.
   /// The caller puts up to `n` bytes there, then tells how many by `wrote`.
-  char* room(std::size_t n) { return n <= buffer_.size() - used_ ? buffer_.data() + used_ : nullptr; }
+  char* room(std::size_t n) {
+    return n <= buffer_.size() - used_ ? buffer_.data() + used_ : nullptr;
+  }
   void wrote(std::size_t n) { used_ += n; }
 
   /// Hands everything buffered to the file, so that another reader of the

@@ -93,8 +93,9 @@ void end_tag_drop(Context& cx) {
 }
 
 // Copies plain text up to the next '<' (consumed, not written): 1, or 0 at
-// the end of the text. A start tag that names a rule is read up to the end
-// of its name, as tag_open reads it, and its rule set in `call`.
+// the end of the text. A call that the rules take whole from its line is
+// written with the text; any other start tag that names a rule is read up
+// to the end of its name, as tag_open reads it, and its rule set in `call`.
 int text_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
@@ -198,23 +199,6 @@ void text_passed(Context& cx, std::string_view passed, bool end) {
     cx.run->token_text.assign(passed);
 }
 
-// What a call taken whole from its line by the rules leaves: the index
-// behind its '>' and the token text, or 0 when it was not taken.
-struct CallTaken {
-  std::size_t end = 0;
-  std::string_view left;
-};
-
-// A call of `rule` on line `l`, its name ending at `behind`, taken whole
-// from the line when the rules can.
-[[gnu::noinline]] CallTaken text_call(Context& cx, const Rule& rule, std::string_view l,
-                                      std::size_t behind) {
-  CallTaken taken;
-  if (const auto in_line = cx.run->hooks.rule_call_in_line)
-    taken.end = in_line(cx, rule, l, behind, taken.left);
-  return taken;
-}
-
 int text_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
@@ -248,13 +232,15 @@ int text_copy(Context& cx, const Rule*& call) {
         if (call != nullptr) {
           out.write(std::string_view(p + i, j - i));
           const auto behind = static_cast<std::size_t>(name.data() + name.size() - p);
-          if (call->plain_expansion) {
-            if (const CallTaken taken = text_call(cx, *call, l, behind); taken.end != 0) {
+          const auto in_line = cx.run->hooks.rule_call_in_line;
+          if (call->plain_expansion && in_line != nullptr) {
+            std::string_view left;
+            if (const std::size_t end = in_line(cx, *call, l, behind, left)) {
               // Read on behind the call, as from the start of a line.
               call = nullptr;
-              passed = taken.left;
+              passed = left;
               passed_end = false;
-              cx.cursor.column = static_cast<std::int32_t>(taken.end);
+              cx.cursor.column = static_cast<std::int32_t>(end);
               goto read_on;
             }
           }

@@ -65,8 +65,11 @@ template <class Put>
                                                             bool& plain, Put put) {
   const char* p = l.data();
   const std::size_t n = l.size();
+  // Blanks are rare here: one compare tells most other bytes.
   auto blanks = [&] {
-    while (i < n && token_is_space(static_cast<unsigned char>(p[i]))) ++i;
+    while (i < n && static_cast<unsigned char>(p[i]) <= ' ' &&
+           token_is_space(static_cast<unsigned char>(p[i])))
+      ++i;
   };
   blanks();
   if (i == n || p[i] != '(') return 0;
