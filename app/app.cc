@@ -269,6 +269,7 @@ class Driver {
 
 void app_connect(RunState& run) {
   run.hooks.rule_call = rule_apply;
+  run.hooks.rule_call_in_line = rule_apply_in_line;
   run.hooks.directive_group = dire_exec;
 }
 

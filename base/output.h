@@ -35,6 +35,13 @@ class Output {
     mem_copy_short(to, from, n);
   }
 
+  /// Where the next `n` bytes go when the buffer has room for them, or null.
+  /// The caller puts up to `n` bytes there, then tells how many by `wrote`.
+  char* room(std::size_t n) {
+    return n <= buffer_.size() - used_ ? buffer_.data() + used_ : nullptr;
+  }
+  void wrote(std::size_t n) { used_ += n; }
+
   /// Hands everything buffered to the file, so that another reader of the
   /// file sees it; false if a write failed, now or before.
   [[nodiscard]] bool flush();

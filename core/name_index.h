@@ -52,6 +52,17 @@ class NameIndex {
 
   void clear() { slots_.clear(); }
 
+  /// Whether `a` and `b` hold the same bytes; short names are compared by
+  /// whole words instead of a call.
+  static bool same(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n > 8)
+      return load8(a.data()) == load8(b.data()) && load8(a.data() + n - 8) == load8(b.data() + n - 8);
+    return tail(a.data(), n) == tail(b.data(), n);
+  }
+
  private:
   static std::uint64_t load8(const char* p) {
     std::uint64_t w;
@@ -85,17 +96,6 @@ class NameIndex {
     h *= 0xc4ceb9fe1a85ec53u;
     h ^= h >> 29;
     return static_cast<std::size_t>(h);
-  }
-
-  // Whether `a` and `b` hold the same bytes; short names are compared by
-  // whole words instead of a call.
-  static bool same(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
-    if (n > 8)
-      return load8(a.data()) == load8(b.data()) && load8(a.data() + n - 8) == load8(b.data() + n - 8);
-    return tail(a.data(), n) == tail(b.data(), n);
   }
 
   // The slot that holds the record named `name`, or the free slot where it

@@ -22,6 +22,9 @@ void rule_cut_body(Rule& rule) {
   rule.unknown_ref = false;
   rule.text_has_lt = false;
   rule.text_plain = true;
+  rule.plain_expansion = false;
+  rule.text_bytes = 0;
+  rule.param_pieces = 0;
   auto piece = [&](RulePiece::Kind kind, std::size_t from, std::size_t size, std::size_t param) {
     pieces.push_back(RulePiece{kind, static_cast<std::uint32_t>(from),
                                static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(param)});
@@ -71,6 +74,13 @@ void rule_cut_body(Rule& rule) {
     ++i;
   }
   end_text(n);
+  for (const RulePiece& p : pieces) {
+    if (p.kind == RulePiece::Kind::Param)
+      ++rule.param_pieces;
+    else if (p.kind != RulePiece::Kind::Unknown)
+      rule.text_bytes += p.size;
+  }
+  rule.plain_expansion = !rule.tag && rule.text_plain && !rule.unknown_ref;
 }
 
 void RuleList::insert(Rule rule) {
@@ -80,14 +90,21 @@ void RuleList::insert(Rule rule) {
     const auto first = static_cast<unsigned char>(rule.name[0]);
     first_bytes_[first >> 6] |= std::uint64_t{1} << (first & 63);
   }
+  last_found_ = nullptr;  // the rules may have moved
   rules_.push_back(std::move(rule));
   // A name already held keeps its first rule, as with a map's emplace.
   index_.add(rules_, NameKeeps::First);
 }
 
-const Rule* RuleList::find_indexed(std::string_view name) const { return index_.find(rules_, name); }
+const Rule* RuleList::find_indexed(std::string_view name) const {
+  if (last_found_ != nullptr && NameIndex::same(last_found_->name, name)) return last_found_;
+  const Rule* rule = index_.find(rules_, name);
+  if (rule != nullptr) last_found_ = rule;
+  return rule;
+}
 
 void RuleList::clear() {
+  last_found_ = nullptr;
   lengths_ = 0;
   for (std::uint64_t& w : first_bytes_) w = 0;
   index_.clear();

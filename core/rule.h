@@ -50,6 +50,13 @@ struct Rule {
   bool text_has_lt = false;
   /// Whether they hold neither a '<' nor a byte above 127.
   bool text_plain = true;
+  /// Whether it is a text rule whose expansion is plain text when its
+  /// values are: text_plain, and no reference names no formal parameter.
+  bool plain_expansion = false;
+  /// The bytes of its Text and LineEnd pieces, and how many Param pieces
+  /// there are.
+  std::uint32_t text_bytes = 0;
+  std::uint32_t param_pieces = 0;
 
   /// The text of reference piece `k`, with its sigil.
   std::string_view ref_text(std::size_t k) const {
@@ -66,9 +73,14 @@ void rule_cut_body(Rule& rule);
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
  public:
+  RuleList() = default;
+  // Not copied: a copy would try the original's rules first.
+  RuleList(const RuleList&) = delete;
+  RuleList& operator=(const RuleList&) = delete;
+
   /// The rule called `name`, or nullptr. A name whose length or first byte
-  /// no rule has costs two bit tests; others one hash of the name and a
-  /// probe of the index.
+  /// no rule has costs two bit tests; the name of the rule found last one
+  /// compare; others one hash of the name and a probe of the index.
   const Rule* find(std::string_view name) const {
     if (!might_hold(name)) [[likely]]
       return nullptr;
@@ -99,6 +111,9 @@ class RuleList {
 
   Vec<Rule> rules_;
   NameIndex index_;
+  // The rule the last lookup found, tried first: a document most often
+  // calls the same rule many times in a row. Null after a change of the list.
+  mutable const Rule* last_found_ = nullptr;
   // Filters in front of the index: bit k of lengths_ is set when a rule name
   // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
   // that a rule name begins with.

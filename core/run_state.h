@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ inline constexpr std::int32_t kMaxNesting = 1000;
 /// start tag that names a rule, and a directive group after its "<\\".
 struct PassHooks {
   void (*rule_call)(Context& cx, const Rule& rule) = nullptr;
+  /// A call of `rule` whose name ends at `at` on `line`, the line at the
+  /// cursor, taken whole from the line when it can be: the index behind its
+  /// '>', with its expansion written and `left` the token text it leaves
+  /// behind (a view into the line or the rule). 0, with nothing changed,
+  /// leaves the call to rule_call. May be null.
+  std::size_t (*rule_call_in_line)(Context& cx, const Rule& rule, std::string_view line,
+                                   std::size_t at, std::string_view& left) = nullptr;
   void (*directive_group)(Context& cx) = nullptr;
 };
 

@@ -93,8 +93,9 @@ void end_tag_drop(Context& cx) {
 }
 
 // Copies plain text up to the next '<' (consumed, not written): 1, or 0 at
-// the end of the text. A start tag that names a rule is read up to the end
-// of its name, as tag_open reads it, and its rule set in `call`.
+// the end of the text. A call that the rules take whole from its line is
+// written with the text; any other start tag that names a rule is read up
+// to the end of its name, as tag_open reads it, and its rule set in `call`.
 int text_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
@@ -186,15 +187,16 @@ namespace {
   return j;
 }
 
-// After tags passed over in the text, the token text holds what reading the
-// last one as tokens leaves: its name, or the '>' of an end tag. What comes
-// next may quote it (the end of the text right after a '<').
-void text_passed(Context& cx, std::string_view name, bool end) {
-  if (name.empty()) return;
+// After tags and calls passed over in the text, the token text holds what
+// reading the last one as tokens leaves: a start tag's name or what a call
+// leaves (`passed`, empty when nothing was passed over), or the '>' of an
+// end tag. What comes next may quote it (the end of the text right after a '<').
+void text_passed(Context& cx, std::string_view passed, bool end) {
+  if (passed.empty()) return;
   if (end)
     cx.run->token_text.assign(1, '>');
   else
-    cx.run->token_text.assign(name);
+    cx.run->token_text.assign(passed);
 }
 
 int text_copy(Context& cx, const Rule*& call) {
@@ -203,7 +205,8 @@ int text_copy(Context& cx, const Rule*& call) {
   const bool html = cx.html;
   const bool utf8 = cx.utf8;
   const bool html5 = cx.html5_markup();
-  // The name of the last tag passed over, and whether it was an end tag.
+  // The name of the last tag passed over and whether it was an end tag, or
+  // what the last call passed over leaves.
   std::string_view passed;
   bool passed_end = false;
   while (cx.cursor.line < cx.lines) {
@@ -227,9 +230,22 @@ int text_copy(Context& cx, const Rule*& call) {
           continue;
         }
         if (call != nullptr) {
-          // The call's name is the token just read.
           out.write(std::string_view(p + i, j - i));
-          cx.cursor.column = static_cast<std::int32_t>(name.data() + name.size() - p);
+          const auto behind = static_cast<std::size_t>(name.data() + name.size() - p);
+          const auto in_line = cx.run->hooks.rule_call_in_line;
+          if (call->plain_expansion && in_line != nullptr) {
+            std::string_view left;
+            if (const std::size_t end = in_line(cx, *call, l, behind, left)) {
+              // Read on behind the call, as from the start of a line.
+              call = nullptr;
+              passed = left;
+              passed_end = false;
+              cx.cursor.column = static_cast<std::int32_t>(end);
+              goto read_on;
+            }
+          }
+          // The call's name is the token just read.
+          cx.cursor.column = static_cast<std::int32_t>(behind);
           cx.run->token_text.assign(name);
           return 1;
         }
@@ -248,6 +264,7 @@ int text_copy(Context& cx, const Rule*& call) {
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
+  read_on:;
   }
   text_passed(cx, passed, passed_end);
   return 0;

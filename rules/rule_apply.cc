@@ -36,67 +36,88 @@ void expansion_store_line(Context& xcx) {
 }
 
 // The actual parameters of the call being expanded, in order: views into
-// the calling line, or into the run's call buffer when they were read as
-// tokens. The buffers live in the run, so that a call allocates nothing for
-// them; they are read and used up before the expansion is processed, so
-// nested calls never meet them.
+// the calling line, into the run's call buffer when they were read as
+// tokens, or held by the caller. The buffers live in the run, so that a
+// call allocates nothing for them; they are read and used up before the
+// expansion is processed, so nested calls never meet them.
 struct Actuals {
-  const Vec<std::string_view>& values;
+  const std::string_view* values = nullptr;
+  std::size_t count = 0;
   /// Whether no value holds a '<' or a byte above 127.
   bool plain = true;
-  std::size_t size() const { return values.size(); }
+  std::size_t size() const { return count; }
   std::string_view operator[](std::size_t k) const { return values[k]; }
 };
 
 // Whether `s` holds no '<' and no byte above 127.
 bool is_plain_text(std::string_view s) { return scan_html_text(s.data(), 0, s.size()) == s.size(); }
 
-// The common call: its whole list of actual parameters on the line at the
-// cursor, names and string literals without backslashes, blanks between
-// them. Reads it into `values` with the cursor behind the ')', as the token
-// reads of rule_read_actuals would leave it, and returns true; any other
-// form gives false with nothing changed. `plain` is cleared when a value is
-// not plain text.
-bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool& plain) {
-  if (cx.cursor.line >= cx.lines) return false;
-  const std::string_view l = cx.line(cx.cursor.line);
+// The most actual parameters a call taken whole from its line may have.
+constexpr std::size_t kInLineActuals = 8;
+
+// The common call: its whole list of actual parameters on line `l` from
+// index `i` on, names and string literals without backslashes, blanks
+// between them. Passes each value to `put`, which returns false to give up
+// (too many of them), and returns the index behind the ')'; any other form
+// gives 0. `plain` is cleared when a value is not plain text.
+template <class Put>
+[[gnu::always_inline]] inline std::size_t rule_scan_actuals(std::string_view l, std::size_t i,
+                                                            bool& plain, Put put) {
+  const char* p = l.data();
   const std::size_t n = l.size();
-  auto i = static_cast<std::size_t>(cx.cursor.column);
+  // Blanks are rare here: one compare tells most other bytes.
   auto blanks = [&] {
-    while (i < n && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+    while (i < n && static_cast<unsigned char>(p[i]) <= ' ' &&
+           token_is_space(static_cast<unsigned char>(p[i])))
+      ++i;
   };
   blanks();
-  if (i == n || l[i] != '(') return false;
+  if (i == n || p[i] != '(') return 0;
   ++i;
   for (;;) {
     blanks();
-    if (i == n) return false;
-    const char c = l[i];
+    if (i == n) return 0;
+    const char c = p[i];
     std::size_t from, to;
     bool name = false;
     if (token_is_name_char(static_cast<unsigned char>(c))) {
       from = i;
-      while (i < n && token_is_name_char(static_cast<unsigned char>(l[i]))) ++i;
+      while (++i < n && token_is_name_char(static_cast<unsigned char>(p[i]))) {
+      }
       to = i;
       name = true;
     } else if (c == '"' || c == '\'') {
       from = ++i;
-      while (i < n && l[i] != c && l[i] != '\\') ++i;
-      if (i == n || l[i] != c) return false;
+      while (i < n && p[i] != c && p[i] != '\\') ++i;
+      if (i == n || p[i] != c) return 0;
       to = i++;
     } else {
-      return false;
+      return 0;
     }
-    if (to - from >= kMaxToken) return false;
+    if (to - from >= kMaxToken) return 0;
     blanks();
-    if (i == n || (l[i] != ')' && l[i] != ',')) return false;
-    const std::string_view value = l.substr(from, to - from);
+    if (i == n || (p[i] != ')' && p[i] != ',')) return 0;
+    const std::string_view value(p + from, to - from);
     // A name is plain text by its characters.
     if (!name && !is_plain_text(value)) plain = false;
-    values.push_back(value);
-    if (l[i++] == ')') break;
+    if (!put(value)) return 0;
+    if (p[i++] == ')') return i;
   }
-  cx.cursor.column = static_cast<std::int32_t>(i);
+}
+
+// The common call read from the line at the cursor into `values`, with the
+// cursor behind the ')', as the token reads of rule_read_actuals would leave
+// it: true. Any other form gives false with nothing changed but `values`.
+bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool& plain) {
+  if (cx.cursor.line >= cx.lines) return false;
+  const std::size_t end = rule_scan_actuals(cx.line(cx.cursor.line),
+                                            static_cast<std::size_t>(cx.cursor.column), plain,
+                                            [&values](std::string_view value) {
+                                              values.push_back(value);
+                                              return true;
+                                            });
+  if (end == 0) return false;
+  cx.cursor.column = static_cast<std::int32_t>(end);
   return true;
 }
 
@@ -137,16 +158,18 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
 Actuals rule_read_actuals(const Rule& rule, Context& cx) {
   Vec<std::string_view>& values = cx.run->call_actual_values;
   values.clear();
-  Actuals actuals{values};
+  Actuals actuals;
   if (rule.params.empty()) return actuals;
   if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
     if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
-    if (actuals.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
-    return actuals;
+    if (values.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+  } else {
+    values.clear();
+    actuals.plain = true;
+    rule_read_actual_tokens(rule, cx, values, actuals.plain);
   }
-  values.clear();
-  actuals.plain = true;
-  rule_read_actual_tokens(rule, cx, values, actuals.plain);
+  actuals.values = values.data();
+  actuals.count = values.size();
   return actuals;
 }
 
@@ -325,6 +348,69 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
 }
 
 }  // namespace
+
+std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view line, std::size_t at,
+                               std::string_view& left) {
+  // Taken here: a text rule whose expansion is written as it stands, called
+  // with plain values and nothing between its ')' and '>'. Everything else
+  // (an announcement, a nested pass, a message) is rule_apply's.
+  if (!rule.plain_expansion || cx.verbose || !rule_fits(rule, cx.cursor) ||
+      cx.run->nesting >= kMaxNesting)
+    return 0;
+  const std::size_t count = rule.params.size();
+  if (count > kInLineActuals) return 0;
+  // Slots filled as the values are read, not before.
+  union Values {
+    Values() {}
+    std::string_view at[kInLineActuals];
+  } values;
+  std::size_t longest = 0;
+  std::size_t i = at;
+  if (count > 0) {
+    bool plain = true;
+    std::size_t k = 0;
+    i = rule_scan_actuals(line, i, plain, [&](std::string_view value) {
+      if (k == count) return false;
+      values.at[k++] = value;
+      if (value.size() > longest) longest = value.size();
+      return true;
+    });
+    if (i == 0 || k != count || !plain) return 0;
+  }
+  if (i == line.size() || line[i] != '>') return 0;
+  // As rule_read_actuals and rule_leave_ref leave it; the name, as the call
+  // was read, when there is no list.
+  if (rule.last_ref >= 0)
+    left = rule.ref_text(static_cast<std::size_t>(rule.last_ref));
+  else
+    left = count > 0 ? std::string_view(")") : std::string_view(rule.name);
+  Output& out = *cx.out;
+  const Actuals actuals{values.at, count, true};
+  // Most often the buffer has room for the whole expansion: it is put
+  // there piece by piece with no check of each. A line end piece is the
+  // body's '\n'.
+  const std::size_t most = rule.text_bytes + rule.param_pieces * longest + 1;
+  if (char* const start = out.room(most)) {
+    char* to = start;
+    const char* body = rule.body.data();
+    for (const RulePiece& piece : rule.pieces) {
+      const char* from = body + piece.from;
+      std::size_t n = piece.size;
+      if (piece.kind == RulePiece::Kind::Param) {
+        from = actuals[piece.param].data();
+        n = actuals[piece.param].size();
+      }
+      mem_copy_short(to, from, n);
+      to += n;
+    }
+    if (!cx.inline_rules) *to++ = '\n';
+    out.wrote(static_cast<std::size_t>(to - start));
+    return i + 1;
+  }
+  rule_put_pieces(rule, actuals, true, [&out](std::string_view s) { out.write(s); });
+  if (!cx.inline_rules) out.put('\n');
+  return i + 1;
+}
 
 void rule_apply(Context& cx, const Rule& rule) {
   // The expansion is numbered from the line on which the call's name ends,

@@ -502,6 +502,117 @@ hi
 a.txt:2:1. Error! Name expected instead of 'bare'
 --- status 1
 
+### after a call the start tag read last gives the token text
+--- file r.txt
+<two($a, $b)> = [$b $a]
+--- file a.txt
+<two(x, y)> <b>text<
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+y x
+ <b>text
+--- stderr
+a.txt:2:1. Error! Name expected instead of 'b'
+--- status 1
+
+### after a call an end tag read last leaves its '>'
+--- file r.txt
+<two($a, $b)> = [$b $a]
+--- file a.txt
+<two(x, y)> <b>x</b> <
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+y x
+ <b>x</b> 
+--- stderr
+a.txt:2:1. Error! Name expected instead of '>'
+--- status 1
+
+### a call read after tags gives the token text again
+--- file r.txt
+<two($a, $b)> = [$b $a]
+--- file a.txt
+<b><two(x, y)></b><two(x,y)> <
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<b>y x
+</b>y x
+ 
+--- stderr
+a.txt:2:1. Error! Name expected instead of '$a'
+--- status 1
+
+### calls with eight and with nine actual parameters
+Values in any order of reference, one of them used three times; a
+missing value is reported at the call's ')'.
+--- file r.txt
+<many($a, $b, $c, $d, $e, $f, $g, $h)> = [$h$g$f$e$d$c$b$a $a$a]
+<more($a, $b, $c, $d, $e, $f, $g, $h, $i)> = [$i$h$g$f$e$d$c$b$a $a$a]
+<some($a, $b, $c)> = [$c-$a]
+--- file a.txt
+<many(1, 2, 3, 4, 5, 6, 7, 8)>|<more(1,2,3,4,5,6,7,8,9)>|<some(x, "long value", "z")>
+<many(1, 2, 3, 4, 5, 6, 7)>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html
+87654321 11
+|987654321 11
+|z-x
+
+--- stderr
+a.txt:2:27. Error! Wrong number of actual parameters
+--- status 1
+
+### expansions are written whole where the output's buffer fills
+Some two MB of output in many short expansions: the buffer is written out
+in the middle of some of them.
+--- file w.txt
+<w($x)> = [($x)]
+<v($x, $y)> = [$y$x$y]
+--- file a.txt repeat=12000
+<w(abc)> and <w("d e")>. <w(abc)> and <w("d e")>. <w(abc)> and <w("d e")>. <w(abc)> and <w("d e")>. <w(abc)> and <w("d e")>.
+<v(a, "bc")><w(x)><v(longer, "")><v(a, "bc")><w(x)><v(longer, "")><v(a, "bc")><w(x)><v(longer, "")><v(a, "bc")><w(x)><v(longer, "")>.
+--- args
+-r
+w.txt
+a.txt
+--- out a.txt.html repeat=12000
+(abc)
+ and (d e)
+. (abc)
+ and (d e)
+. (abc)
+ and (d e)
+. (abc)
+ and (d e)
+. (abc)
+ and (d e)
+.
+bcabc
+(x)
+longer
+bcabc
+(x)
+longer
+bcabc
+(x)
+longer
+bcabc
+(x)
+longer
+.
+
 ### markup that an actual parameter brings into an expansion is processed
 --- file r.txt
 <greet($who)> = [Hello, $who!]

@@ -118,6 +118,45 @@ r1.txt:1:1. Loading rules from file r1.txt
 r1.txt:1:10. Rule a inserted.
 Ok.
 
+### calls find the rules loaded and deleted between documents
+--- file r1.txt
+<a> = [x]
+--- file r2.txt
+<b> = [y]
+--- file r3.txt
+<b> = [z]
+--- file one.txt
+<a>
+--- file two.txt
+<b><a>|<a><b>
+--- file three.txt
+<b>|<b>
+--- args
+-r
+r1.txt
+one.txt
+-r
+r2.txt
+two.txt
+-e
+-r
+r3.txt
+three.txt
+--- out one.txt.html
+x
+
+--- out two.txt.html
+y
+x
+|x
+y
+
+--- out three.txt.html
+z
+|z
+
+--- status 0
+
 ### after -e a source file warns again and names may be defined again
 --- file r.txt
 <a> = [x]
