@@ -22,7 +22,6 @@ bool is_omissible(std::string_view name) {
                             "head", "body", "html"});
 }
 
-
 // Copies the content of a pre element verbatim and writes its end tag.
 void pre_copy(Context& cx) {
   Output& out = *cx.out;
