@@ -2,6 +2,9 @@
 // through an index, deleted all at once.
 #include "core/rule.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ryn {
 namespace {
 
@@ -85,11 +88,8 @@ void rule_cut_body(Rule& rule) {
 
 void RuleList::insert(Rule rule) {
   rule_cut_body(rule);
-  lengths_ |= std::uint64_t{1} << (rule.name.size() < 63 ? rule.name.size() : 63);
-  if (!rule.name.empty()) {
-    const auto first = static_cast<unsigned char>(rule.name[0]);
-    first_bytes_[first >> 6] |= std::uint64_t{1} << (first & 63);
-  }
+  lengths_[rule.name.size() < 63 ? rule.name.size() : 63] = 1;
+  if (!rule.name.empty()) first_bytes_[static_cast<unsigned char>(rule.name[0])] = 1;
   last_found_ = nullptr;  // the rules may have moved
   rules_.push_back(std::move(rule));
   // A name already held keeps its first rule, as with a map's emplace.
@@ -105,8 +105,8 @@ const Rule* RuleList::find_indexed(std::string_view name) const {
 
 void RuleList::clear() {
   last_found_ = nullptr;
-  lengths_ = 0;
-  for (std::uint64_t& w : first_bytes_) w = 0;
+  std::fill(std::begin(lengths_), std::end(lengths_), std::uint8_t{0});
+  std::fill(std::begin(first_bytes_), std::end(first_bytes_), std::uint8_t{0});
   index_.clear();
   rules_.clear();
 }

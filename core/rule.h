@@ -101,10 +101,8 @@ class RuleList {
  private:
   [[gnu::always_inline]] bool might_hold(std::string_view name) const {
     const std::size_t len = name.size() < 63 ? name.size() : 63;
-    if ((lengths_ >> len & 1u) == 0) return false;
-    if (name.empty()) return true;
-    const auto first = static_cast<unsigned char>(name[0]);
-    return (first_bytes_[first >> 6] >> (first & 63) & 1u) != 0;
+    if (lengths_[len] == 0) return false;
+    return name.empty() || first_bytes_[static_cast<unsigned char>(name[0])] != 0;
   }
   // Out of line, so that the filters in front of it are inlined.
   [[gnu::noinline]] const Rule* find_indexed(std::string_view name) const;
@@ -114,11 +112,11 @@ class RuleList {
   // The rule the last lookup found, tried first: a document most often
   // calls the same rule many times in a row. Null after a change of the list.
   mutable const Rule* last_found_ = nullptr;
-  // Filters in front of the index: bit k of lengths_ is set when a rule name
-  // has k bytes (63 for 63 and more); first_bytes_ has a bit for each byte
-  // that a rule name begins with.
-  std::uint64_t lengths_ = 0;
-  std::uint64_t first_bytes_[4] = {0, 0, 0, 0};
+  // Filters in front of the index: lengths_[k] is set when a rule name has
+  // k bytes (63 for 63 and more), first_bytes_[c] when one begins with c.
+  // Byte tables, so that a test is one load on any machine word.
+  std::uint8_t lengths_[64] = {};
+  std::uint8_t first_bytes_[256] = {};
 };
 
 }  // namespace ryn
