@@ -79,7 +79,7 @@ class RuleList {
   RuleList& operator=(const RuleList&) = delete;
 
   /// The rule called `name`, or nullptr. A name whose length or first byte
-  /// no rule has costs two bit tests; the name of the rule found last one
+  /// no rule has costs two table loads; the name of the rule found last one
   /// compare; others one hash of the name and a probe of the index.
   const Rule* find(std::string_view name) const {
     if (!might_hold(name)) [[likely]]
