@@ -47,9 +47,14 @@ Vec<FileId>& written_files() {
 
 bool same_file(const struct stat& a, dev_t dev, ino_t ino) { return a.st_dev == dev && a.st_ino == ino; }
 
-bool is_written(const struct stat& st) {
+bool noted_written(const struct stat& st) {
   for (const FileId& f : written_files())
     if (same_file(st, f.dev, f.ino)) return true;
+  return false;
+}
+
+bool is_written(const struct stat& st) {
+  if (noted_written(st)) return true;
   struct stat o;
   for (int fd = 1; fd <= 2; ++fd)
     if (::fstat(fd, &o) == 0 && same_file(o, st.st_dev, st.st_ino)) return true;
@@ -158,7 +163,7 @@ void map_detach(const char* name) {
 
 void map_note_written(int fd) {
   struct stat st;
-  if (::fstat(fd, &st) != 0 || is_written(st)) return;
+  if (::fstat(fd, &st) != 0 || noted_written(st)) return;
   written_files().push_back(FileId{st.st_dev, st.st_ino});
 }
 
