@@ -149,6 +149,8 @@ namespace {
 [[gnu::always_inline]] inline std::size_t text_scan(bool html, const char* p, std::size_t j,
                                                     std::size_t n) {
   if (html) return scan_html_text(p, j, n);
+  // An empty line's view may hold no pointer, which memchr must not get.
+  if (j == n) return n;
   const void* lt = std::memchr(p + j, '<', n - j);
   return lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - p) : n;
 }

@@ -117,7 +117,7 @@ class Skipper {
     while (cx_.cursor.line < cx_.lines) {
       const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t i = static_cast<std::size_t>(cx_.cursor.column);
-      const void* lt = std::memchr(l.data() + i, '<', l.size() - i);
+      const void* lt = i < l.size() ? std::memchr(l.data() + i, '<', l.size() - i) : nullptr;
       if (lt != nullptr) {
         const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - l.data() + 1);
         cx_.cursor.column = static_cast<std::int32_t>(at);

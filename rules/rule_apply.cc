@@ -196,7 +196,7 @@ void rule_leave_ref(Context& cx, const Rule& rule) {
       to[0] = ref[0];
       to[n / 2] = ref[n / 2];
       to[n - 1] = ref[n - 1];
-    } else {
+    } else if (n > 8) {
       std::memcpy(to, ref.data(), n);
     }
   } else {

@@ -739,6 +739,20 @@ a.txt
 --- out a.txt.html esc
 <div class="box">a\xe9\n
 
+### an expansion with markup whose first line is empty, in text mode
+--- file r.txt
+<e> = [
+<b>x</b>]
+--- file a.txt
+<e>
+--- args
+-r
+r.txt
+-t
+a.txt
+--- out a.txt.html esc noeol
+\n<b>x\n\n
+
 ### a call on the last line an expansion may use
 --- file r.txt
 <one> = [a]
