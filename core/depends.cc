@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,12 +18,9 @@ namespace {
 // A line of the file is continued once it would pass this many columns.
 constexpr std::size_t kDepColumns = 78;
 
-bool dep_holds(const Vec<Str>& paths, const Str& path) {
-  return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
-void dep_add(Vec<Str>& paths, const Str& path) {
-  if (!dep_holds(paths, path)) paths.push_back(path);
+// Adds `path` to the record's prerequisites unless it holds it already.
+void dep_add(DepRecord& r, const Str& path) {
+  if (r.held.insert(path).second) r.prerequisites.push_back(path);
 }
 
 // A path as make reads it back: a blank would split it, '#' would start a
@@ -74,21 +70,22 @@ const Str* dep_unwritable(const Vec<DepRecord>& records) {
 // such a file has gone.
 std::string dep_text(const Vec<DepRecord>& records) {
   std::string text;
-  Vec<Str> named;
+  PathSet named;
   for (const DepRecord& r : records) {
     dep_append_rule(text, r);
     const std::size_t n = (r.has_source ? 1 : 0) + r.rule_files;
-    for (std::size_t k = 0; k < n; ++k) dep_add(named, r.prerequisites[k]);
+    for (std::size_t k = 0; k < n; ++k) named.insert(r.prerequisites[k]);
   }
-  Vec<Str> empty;
+  bool first = true;
   for (const DepRecord& r : records)
-    for (const Str& p : r.prerequisites)
-      if (!dep_holds(named, p)) dep_add(empty, p);
-  if (!empty.empty()) text += '\n';
-  for (const Str& p : empty) {
-    text += dep_escape(p);
-    text += ":\n";
-  }
+    for (const Str& p : r.prerequisites) {
+      // A path written here joins `named`, so that it is written once.
+      if (!named.insert(p).second) continue;
+      if (first) text += '\n';
+      first = false;
+      text += dep_escape(p);
+      text += ":\n";
+    }
   return text;
 }
 
@@ -97,16 +94,17 @@ std::string dep_text(const Vec<DepRecord>& records) {
 void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files) {
   Depends& d = cx.run->deps;
   if (!d.file) return;
-  std::size_t k = 0;
-  while (k < d.records.size() && d.records[k].output != output) ++k;
-  if (k == d.records.size()) d.records.emplace_back();
+  const auto [at, added] = d.by_output.try_emplace(output, d.records.size());
+  const std::size_t k = at->second;
+  if (added) d.records.emplace_back();
   DepRecord& r = d.records[k];
   r.output = output;
   r.prerequisites.clear();
+  r.held.clear();
   r.has_source = source != nullptr;
-  if (source != nullptr) r.prerequisites.push_back(*source);
+  if (source != nullptr) dep_add(r, *source);
   const std::size_t before = r.prerequisites.size();
-  for (const Str& f : rule_files) dep_add(r.prerequisites, f);
+  for (const Str& f : rule_files) dep_add(r, f);
   r.rule_files = r.prerequisites.size() - before;
   d.current = k;
 }
@@ -115,7 +113,7 @@ void dep_end(Context& cx) { cx.run->deps.current.reset(); }
 
 void dep_read(const Context& cx, const Str& path) {
   Depends& d = cx.run->deps;
-  if (d.current) dep_add(d.records[*d.current].prerequisites, path);
+  if (d.current) dep_add(d.records[*d.current], path);
 }
 
 void dep_write(const Context& cx) {

@@ -3,13 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/memory.h"
 
 namespace ryn {
 
 struct Context;
+
+struct PathHash {
+  std::size_t operator()(const Str& s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+/// Paths held once each, found by hash: a run over thousands of documents
+/// must not compare every path with every other.
+using PathSet = std::unordered_set<Str, PathHash, std::equal_to<Str>, CheckedAllocator<Str>>;
 
 /// One output and the files it was built from.
 struct DepRecord {
@@ -20,6 +31,8 @@ struct DepRecord {
   std::size_t rule_files = 0;
   /// The source, the rule files in force, then the files read, each path once.
   Vec<Str> prerequisites;
+  /// The paths of `prerequisites`, to find them.
+  PathSet held;
 };
 
 /// The records of a run with a dependency file.
@@ -28,6 +41,10 @@ struct Depends {
   std::optional<Str> file;
   /// One record per output, in the order of their first writing.
   Vec<DepRecord> records;
+  /// The position in `records` of each output's record.
+  std::unordered_map<Str, std::size_t, PathHash, std::equal_to<Str>,
+                     CheckedAllocator<std::pair<const Str, std::size_t>>>
+      by_output;
   /// The record of the output being written, or none.
   std::optional<std::size_t> current;
 };
