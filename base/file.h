@@ -3,8 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/memory.h"
 
@@ -21,5 +25,25 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 /// For reading, `st` (when given) receives the status of the file opened;
 /// its st_mode is 0 when the status could not be had.
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st = nullptr);
+
+/// A file by identity, whatever name or link it was opened by.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+inline FileId file_id_of(const struct stat& st) { return FileId{st.st_dev, st.st_ino}; }
+
+struct FileIdHash {
+  std::size_t operator()(const FileId& f) const noexcept {
+    return std::hash<ino_t>{}(f.ino) ^ std::hash<dev_t>{}(f.dev) * 0x9e3779b9u;
+  }
+};
+/// Sets and maps of files, found by hash: a run over many documents meets
+/// each output once, and must not compare it with every one before.
+using FileIdSet = std::unordered_set<FileId, FileIdHash, std::equal_to<FileId>, CheckedAllocator<FileId>>;
+template <class T>
+using FileIdMap = std::unordered_map<FileId, T, FileIdHash, std::equal_to<FileId>,
+                                     CheckedAllocator<std::pair<const FileId, T>>>;
 
 }  // namespace ryn

@@ -10,9 +10,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <unordered_set>
 
+#include "base/file.h"
 #include "base/memory.h"
 
 namespace ryn {
@@ -38,27 +37,14 @@ volatile sig_atomic_t g_failed = 0;
 bool g_handler = false;
 std::size_t g_page = 0;
 
-struct FileId {
-  dev_t dev;
-  ino_t ino;
-  bool operator==(const FileId&) const = default;
-};
-struct FileIdHash {
-  std::size_t operator()(const FileId& f) const noexcept {
-    return std::hash<ino_t>{}(f.ino) ^ std::hash<dev_t>{}(f.dev) * 0x9e3779b9u;
-  }
-};
-// A set, not a list: a run over many documents notes every output, and
-// each is looked up before it is noted.
-using FileIds = std::unordered_set<FileId, FileIdHash, std::equal_to<FileId>, CheckedAllocator<FileId>>;
-FileIds& written_files() {
-  static FileIds files;
+FileIdSet& written_files() {
+  static FileIdSet files;
   return files;
 }
 
 bool same_file(const struct stat& a, dev_t dev, ino_t ino) { return a.st_dev == dev && a.st_ino == ino; }
 
-bool noted_written(const struct stat& st) { return written_files().contains(FileId{st.st_dev, st.st_ino}); }
+bool noted_written(const struct stat& st) { return written_files().contains(file_id_of(st)); }
 
 bool is_written(const struct stat& st) {
   if (noted_written(st)) return true;
@@ -170,7 +156,7 @@ void map_detach(const char* name) {
 
 void map_note_written(int fd) {
   struct stat st;
-  if (::fstat(fd, &st) == 0) written_files().insert(FileId{st.st_dev, st.st_ino});
+  if (::fstat(fd, &st) == 0) written_files().insert(file_id_of(st));
 }
 
 bool map_failed() { return g_failed != 0; }

@@ -21,6 +21,7 @@ void FileCache::keep(std::string_view path, const struct stat& st, Str bytes) {
   if (bytes.size() > kFileCacheEach || bytes.size() > kFileCacheTotal - total_) return;
   if (index_.find(entries_, path) != nullptr) return;
   total_ += bytes.size();
+  ++kept_ids_[id_of(st)];
   entries_.push_back(Entry{Str(path), id_of(st), std::move(bytes)});
   index_.add(entries_, NameKeeps::First);
 }
@@ -72,17 +73,18 @@ bool FileCache::output_status(std::FILE* out) {
 }
 
 void FileCache::forget(Id id) {
-  const std::size_t before = entries_.size();
+  if (kept_ids_.erase(id) == 0) return;
   std::erase_if(entries_, [&](const Entry& e) {
     if (!(e.id == id)) return false;
     total_ -= e.bytes.size();
     return true;
   });
-  if (entries_.size() != before) index_.rebuild(entries_, NameKeeps::First);
+  index_.rebuild(entries_, NameKeeps::First);
 }
 
 void FileCache::clear() {
   entries_.clear();
+  kept_ids_.clear();
   index_.clear();
   total_ = 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/file.h"
 #include "base/memory.h"
 #include "core/name_index.h"
 
@@ -55,11 +56,7 @@ class FileCache {
   void clear();
 
  private:
-  struct Id {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    bool operator==(const Id&) const = default;
-  };
+  using Id = FileId;
   struct Entry {
     Str name;  // the path opened
     Id id;
@@ -70,13 +67,16 @@ class FileCache {
     Id id;
   };
 
-  static Id id_of(const struct stat& st) { return Id{st.st_dev, st.st_ino}; }
+  static Id id_of(const struct stat& st) { return file_id_of(st); }
   // The status of the output, found once per output; false when fstat fails.
   bool output_status(std::FILE* out);
   void forget(Id id);
 
   Vec<Entry> entries_;
   NameIndex index_;
+  // How many entries each file has (its paths and links), so that a new
+  // output of a file that is not kept costs one lookup, not a pass.
+  FileIdMap<std::size_t> kept_ids_;
   std::size_t total_ = 0;
   Vec<Writer> writers_;
   // Set for good once a file opened for writing could not be identified.
