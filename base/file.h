@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "base/memory.h"
@@ -39,11 +38,8 @@ struct FileIdHash {
     return std::hash<ino_t>{}(f.ino) ^ std::hash<dev_t>{}(f.dev) * 0x9e3779b9u;
   }
 };
-/// Sets and maps of files, found by hash: a run over many documents meets
-/// each output once, and must not compare it with every one before.
+/// A set of files, found by hash: a run over many documents meets each
+/// output once, and must not compare it with every one before.
 using FileIdSet = std::unordered_set<FileId, FileIdHash, std::equal_to<FileId>, CheckedAllocator<FileId>>;
-template <class T>
-using FileIdMap = std::unordered_map<FileId, T, FileIdHash, std::equal_to<FileId>,
-                                     CheckedAllocator<std::pair<const FileId, T>>>;
 
 }  // namespace ryn

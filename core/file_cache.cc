@@ -21,7 +21,7 @@ void FileCache::keep(std::string_view path, const struct stat& st, Str bytes) {
   if (bytes.size() > kFileCacheEach || bytes.size() > kFileCacheTotal - total_) return;
   if (index_.find(entries_, path) != nullptr) return;
   total_ += bytes.size();
-  ++kept_ids_[id_of(st)];
+  kept_ids_.insert(id_of(st));
   entries_.push_back(Entry{Str(path), id_of(st), std::move(bytes)});
   index_.add(entries_, NameKeeps::First);
 }

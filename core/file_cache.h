@@ -74,9 +74,9 @@ class FileCache {
 
   Vec<Entry> entries_;
   NameIndex index_;
-  // How many entries each file has (its paths and links), so that a new
-  // output of a file that is not kept costs one lookup, not a pass.
-  FileIdMap<std::size_t> kept_ids_;
+  // The files that entries hold (by one path or several), so that a new
+  // output whose file is not kept costs one lookup, not a pass.
+  FileIdSet kept_ids_;
   std::size_t total_ = 0;
   Vec<Writer> writers_;
   // Set for good once a file opened for writing could not be identified.
