@@ -184,6 +184,13 @@ bool str_try(Context& cx, Str& out, std::string_view set) {
 
 Value value_eval(Context& cx, std::string_view set) {
   Value r;
+  // The string attempt, the last that each way below makes. Both attempts
+  // put the cursor back: the message stands before the expression.
+  const auto string_or_fail = [&] {
+    if (!str_try(cx, r.s, set)) fatal(&cx, "Expression expected");
+    r.type = VarType::String;
+    return std::move(r);
+  };
   // The first operand decides most expressions: an integer variable begins
   // an integer expression, a literal or another variable a string one, where
   // the integer attempt would fail at once. Such a name is looked up once
@@ -193,13 +200,8 @@ Value value_eval(Context& cx, std::string_view set) {
   if (i != std::string_view::npos) {
     const char c = l[i];
     std::size_t j = std::string_view::npos;
-    if ((c == '"' || c == '\'') && token_literal_end(l, i) != std::string_view::npos) {
-      if (str_try(cx, r.s, set)) {
-        r.type = VarType::String;
-        return r;
-      }
-      fatal(&cx, "Expression expected");
-    }
+    if ((c == '"' || c == '\'') && token_literal_end(l, i) != std::string_view::npos)
+      return string_or_fail();
     if (token_is_name_char(static_cast<unsigned char>(c)) && !is_digit(c))
       j = token_name_end(l, i);
     if (j != std::string_view::npos && token_line_has_more(l, j)) {
@@ -211,11 +213,7 @@ Value value_eval(Context& cx, std::string_view set) {
           r.type = VarType::Integer;
           return r;
         }
-        if (str_try(cx, r.s, set)) {
-          r.type = VarType::String;
-          return r;
-        }
-        fatal(&cx, "Expression expected");
+        return string_or_fail();
       }
       if (var != nullptr && var->type == VarType::String && name != "string") {
         if (str_try_after(cx, r.s, set, *var, end)) {
@@ -232,12 +230,7 @@ Value value_eval(Context& cx, std::string_view set) {
     r.type = VarType::Integer;
     return r;
   }
-  if (str_try(cx, r.s, set)) {
-    r.type = VarType::String;
-    return r;
-  }
-  // Both attempts put the cursor back: the message stands before the expression.
-  fatal(&cx, "Expression expected");
+  return string_or_fail();
 }
 
 }  // namespace ryn
