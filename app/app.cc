@@ -93,8 +93,9 @@ std::optional<std::int32_t> decimal_int32(std::string_view s) {
 // `announce` gives the progress message once the file is open.
 template <class Announce>
 void process_into(Context& cx, const Str& name, Announce announce) {
-  FilePtr file = file_open(&cx, name, "w");
-  cx.run->file_cache.output_opened(file.get());
+  struct stat st;
+  FilePtr file = file_open(&cx, name, "w", &st);
+  cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
   cx.out = &out;
   cx.run->output = &out;

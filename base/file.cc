@@ -8,6 +8,30 @@
 #include "base/file_map.h"
 
 namespace ryn {
+namespace {
+
+// The files the run has opened for writing, for the whole process: the
+// mappings that consult them are process-wide too.
+struct WrittenFiles {
+  FileIdSet files;
+  bool unknown = false;  // one could not be identified
+};
+WrittenFiles& written_files() {
+  static WrittenFiles written;
+  return written;
+}
+
+}  // namespace
+
+bool file_is_written(const struct stat& st) {
+  const WrittenFiles& written = written_files();
+  const FileId id = file_id_of(st);
+  if (written.unknown || written.files.contains(id)) return true;
+  struct stat o;
+  for (int fd = 1; fd <= 2; ++fd)
+    if (::fstat(fd, &o) == 0 && file_id_of(o) == id) return true;
+  return false;
+}
 
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   // A NUL would cut the name short and open some other file.
@@ -17,15 +41,21 @@ FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   const bool writing = mode[0] != 'r';
   if (writing) map_detach(name.c_str());
   FilePtr f(std::fopen(name.c_str(), mode));
-  if (f && writing) map_note_written(fileno(f.get()));
-  if (f && !writing) {
-    // A directory opens for reading but holds no text; the check is made on
-    // the stream opened, one system call for the name.
-    struct stat own;
-    struct stat& status = st != nullptr ? *st : own;
-    if (::fstat(fileno(f.get()), &status) != 0) status.st_mode = 0;
-    if (S_ISDIR(status.st_mode)) return nullptr;
+  if (!f) return nullptr;
+  // The status of the stream opened, one system call for the name.
+  struct stat own;
+  struct stat& status = st != nullptr ? *st : own;
+  if (::fstat(fileno(f.get()), &status) != 0) status.st_mode = 0;
+  if (writing) {
+    WrittenFiles& written = written_files();
+    if (status.st_mode == 0)
+      written.unknown = true;
+    else
+      written.files.insert(file_id_of(status));
+    return f;
   }
+  // A directory opens for reading but holds no text.
+  if (S_ISDIR(status.st_mode)) return nullptr;
   return f;
 }
 

@@ -21,8 +21,9 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 /// Opens `name` with `mode` ("r", "w" or "a"); null when it cannot be opened,
 /// when the name holds a NUL byte, or when a directory is named for reading.
-/// For reading, `st` (when given) receives the status of the file opened;
-/// its st_mode is 0 when the status could not be had.
+/// `st` (when given) receives the status of the file opened; its st_mode is
+/// 0 when the status could not be had. A file opened for writing or
+/// appending counts as written for the rest of the run (file_is_written).
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st = nullptr);
 
 /// A file by identity, whatever name or link it was opened by.
@@ -41,5 +42,12 @@ struct FileIdHash {
 /// A set of files, found by hash: a run over many documents meets each
 /// output once, and must not compare it with every one before.
 using FileIdSet = std::unordered_set<FileId, FileIdHash, std::equal_to<FileId>, CheckedAllocator<FileId>>;
+
+/// Whether the file with status `st` may change while the run goes on
+/// through the run itself: a file it has opened for writing or appending,
+/// by any name or link, or its standard output or error. Such a file is
+/// neither mapped nor kept in memory. Once a file opened for writing could
+/// not be identified, every file counts.
+bool file_is_written(const struct stat& st);
 
 }  // namespace ryn

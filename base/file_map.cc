@@ -1,5 +1,5 @@
 // Mapped files: the live mappings in a table that the bus-error handler can
-// read, and the files the run writes, which are never mapped.
+// read.
 #include "base/file_map.h"
 
 #include <signal.h>
@@ -37,22 +37,7 @@ volatile sig_atomic_t g_failed = 0;
 bool g_handler = false;
 std::size_t g_page = 0;
 
-FileIdSet& written_files() {
-  static FileIdSet files;
-  return files;
-}
-
 bool same_file(const struct stat& a, dev_t dev, ino_t ino) { return a.st_dev == dev && a.st_ino == ino; }
-
-bool noted_written(const struct stat& st) { return written_files().contains(file_id_of(st)); }
-
-bool is_written(const struct stat& st) {
-  if (noted_written(st)) return true;
-  struct stat o;
-  for (int fd = 1; fd <= 2; ++fd)
-    if (::fstat(fd, &o) == 0 && same_file(o, st.st_dev, st.st_ino)) return true;
-  return false;
-}
 
 // A read of a mapped page that the file no longer holds: the rest of the
 // mapping becomes zero pages and the read is made again. Any other bus
@@ -106,7 +91,7 @@ void make_private(Mapping& m) {
 
 char* map_file(int fd, std::size_t size, std::size_t head) {
   struct stat st;
-  if (size == 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || is_written(st)) return nullptr;
+  if (size == 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || file_is_written(st)) return nullptr;
   Mapping* slot = nullptr;
   for (Mapping& m : g_maps)
     if (m.head == nullptr) slot = &m;
@@ -152,11 +137,6 @@ void map_detach(const char* name) {
   if (!any || ::stat(name, &st) != 0) return;
   for (Mapping& m : g_maps)
     if (m.head != nullptr && m.backed && same_file(st, m.dev, m.ino)) make_private(m);
-}
-
-void map_note_written(int fd) {
-  struct stat st;
-  if (::fstat(fd, &st) == 0) written_files().insert(file_id_of(st));
 }
 
 bool map_failed() { return g_failed != 0; }

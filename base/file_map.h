@@ -14,8 +14,9 @@ namespace ryn {
 /// Maps the `size` bytes (at least 1) of the regular file open as `fd`,
 /// read-only, behind `head` bytes of writable memory of the caller's own.
 /// Returns where the file's bytes begin (the head is just before them), or
-/// nullptr when the file is not mapped: the caller reads it instead. The run's own writes never reach a mapped file: a file it has
-/// opened for writing, or that standard output or error is, is not mapped.
+/// nullptr when the file is not mapped: the caller reads it instead. The
+/// run's own writes never reach a mapped file: a file that file_is_written
+/// tells is not mapped.
 char* map_file(int fd, std::size_t size, std::size_t head);
 /// Releases the mapping whose bytes map_file gave, with its head.
 void map_release(const char* bytes);
@@ -23,9 +24,6 @@ void map_release(const char* bytes);
 /// Called just before `name` is opened for writing: every mapping of that
 /// file becomes private memory with the same bytes at the same addresses.
 void map_detach(const char* name);
-/// Called once a file is open for writing as `fd`: it is never mapped in
-/// this run.
-void map_note_written(int fd);
 
 /// Whether a mapped file could not be read to its end (another process
 /// shortened it, or the device failed): its missing bytes read as zeros, and

@@ -125,8 +125,6 @@ void dep_write(const Context& cx) {
   // Written beside the file and renamed over it, so that a reader finds the
   // old file or the new one, never a part of it.
   const Str temp = name + "." + Str(std::to_string(::getpid()).c_str()) + ".tmp";
-  // The rename gives the name another file: nothing kept may stand for it.
-  cx.run->file_cache.clear();
   FilePtr f = file_try_open(temp, "w");
   if (!f) fatal(&cx, "Can't open file '%s'", name);
   bool renamed = false;

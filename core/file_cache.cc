@@ -6,15 +6,11 @@
 
 namespace ryn {
 
-bool FileCache::admits(const struct stat& st, std::FILE* out) {
-  if (blind_ || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
+bool FileCache::admits(const struct stat& st) const {
+  if (!S_ISREG(st.st_mode) || st.st_size < 0) return false;
   const auto size = static_cast<unsigned long long>(st.st_size);
   if (size > kFileCacheEach || size > kFileCacheTotal - total_) return false;
-  const Id id = id_of(st);
-  // Another name (a link) for the output or for a file being written reads
-  // bytes that change as the run goes on.
-  if (out != nullptr && (!output_status(out) || output_id_ == id)) return false;
-  return std::none_of(writers_.begin(), writers_.end(), [&](const Writer& w) { return w.id == id; });
+  return !file_is_written(st);
 }
 
 void FileCache::keep(std::string_view path, const struct stat& st, Str bytes) {
@@ -26,50 +22,17 @@ void FileCache::keep(std::string_view path, const struct stat& st, Str bytes) {
   index_.add(entries_, NameKeeps::First);
 }
 
-void FileCache::writing(std::FILE* f) {
-  struct stat st;
-  if (::fstat(fileno(f), &st) != 0) {
-    // A file written under an unknown identity could be any file read later.
+void FileCache::writing(const struct stat& st) {
+  // A file written under an unknown identity could be any file kept.
+  if (st.st_mode == 0)
     clear();
-    blind_ = true;
-    return;
-  }
-  forget(id_of(st));
-  writers_.push_back(Writer{f, id_of(st)});
+  else
+    forget(id_of(st));
 }
 
-void FileCache::closed(std::FILE* f) {
-  // Entries of streams closed without a word stay behind and only keep
-  // their files out; every entry of `f` is closed now.
-  std::erase_if(writers_, [f](const Writer& w) { return w.file == f; });
-}
-
-void FileCache::output_opened(std::FILE* f) {
-  output_ = nullptr;
-  output_known_ = false;
-  if (entries_.empty()) return;  // nothing to forget: the status can wait
-  if (!output_status(f)) {
-    clear();
-    return;
-  }
-  forget(output_id_);
-}
-
-bool FileCache::output_regular(std::FILE* out) { return output_status(out) && output_is_regular_; }
-
-bool FileCache::output_status(std::FILE* out) {
-  if (out != output_ || !output_known_) {
-    output_ = out;
-    output_known_ = true;
-    struct stat st;
-    if (::fstat(fileno(out), &st) != 0) {
-      output_known_ = false;
-      return false;
-    }
-    output_id_ = id_of(st);
-    output_is_regular_ = S_ISREG(st.st_mode);
-  }
-  return true;
+void FileCache::output_opened(const struct stat& st) {
+  output_is_regular_ = S_ISREG(st.st_mode);
+  writing(st);
 }
 
 void FileCache::forget(Id id) {

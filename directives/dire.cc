@@ -262,8 +262,9 @@ void dire_open(Context& cx) {
   sym.name = std::move(name);
   sym.type = VarType::File;
   if (m[0] == 'r') dep_read(cx, path);
-  sym.file = file_open(&cx, path, m);
-  if (m[0] != 'r') cx.run->file_cache.writing(sym.file.get());
+  struct stat st;
+  sym.file = file_open(&cx, path, m, &st);
+  if (m[0] != 'r') cx.run->file_cache.writing(st);
   var_define(cx, std::move(sym));
 }
 
@@ -271,7 +272,6 @@ void dire_close(Context& cx) {
   token_expect(TK_NAME, cx);
   Variable& var = var_typed(cx, VarType::File);
   output_flush(cx);
-  cx.run->file_cache.closed(var.file.get());
   file_close(&cx, var.file);
   const Str name = var.name;
   var_delete(cx, name);

@@ -125,10 +125,6 @@ void include_confine(const Context& cx, const Found& found) {
   info(&cx, "Including and processing html file '%s'", path);
 }
 
-std::FILE* include_output_file(const Context& cx) {
-  return cx.out != nullptr ? cx.out->file() : nullptr;
-}
-
 // The bytes kept of `path` from an earlier inclusion, or null. Before a file
 // is read, what the document has written so far is handed to its output, so
 // that a document that includes its output reads it as written up to here.
@@ -139,8 +135,7 @@ std::FILE* include_output_file(const Context& cx) {
 const Str* include_held(Context& cx, const Str& path) {
   FileCache& cache = cx.run->file_cache;
   const Str* held = cache.find(path);
-  std::FILE* out = include_output_file(cx);
-  if (held == nullptr || out == nullptr || !cache.output_regular(out)) output_flush(cx);
+  if (held == nullptr || cx.out == nullptr || !cache.output_regular()) output_flush(cx);
   return held;
 }
 
@@ -155,7 +150,7 @@ const Str* include_held(Context& cx, const Str& path) {
     struct stat st;
     FilePtr in = file_open(&cx, path, "r", &st);
     FileCache& cache = cx.run->file_cache;
-    if (!cache.admits(st, include_output_file(cx))) {
+    if (!cache.admits(st)) {
       text_load_stream(child, in, &st);
     } else {
       Str bytes;
@@ -256,7 +251,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   FilePtr in = file_open(&cx, path, "r", &st);
   info(&cx, announce, path);
   FileCache& cache = cx.run->file_cache;
-  const bool keep = cache.admits(st, include_output_file(cx));
+  const bool keep = cache.admits(st);
   Str bytes;
   if (escape) out.write("<pre>\n");
   include_copy_stream(cx, in, st, escape, keep ? &bytes : nullptr);
