@@ -4,8 +4,6 @@
 // the text's own list, so nesting costs no recursion.
 #include "directives/cond.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "core/diag.h"
@@ -114,10 +112,7 @@ bool cond_truth(const Value& v) { return v.type == VarType::Integer ? v.i != 0 :
 // byte as unsigned bytes, a proper prefix being less.
 int cond_order(const Value& a, const Value& b) {
   if (a.type == VarType::Integer) return (a.i > b.i) - (a.i < b.i);
-  const std::size_t n = std::min(a.s.size(), b.s.size());
-  const int c = n == 0 ? 0 : std::memcmp(a.s.data(), b.s.data(), n);
-  if (c != 0) return c;
-  return (a.s.size() > b.s.size()) - (a.s.size() < b.s.size());
+  return std::string_view(a.s).compare(b.s);
 }
 
 // One test: an optional '!' for the whole test, a value, and optionally a

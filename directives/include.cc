@@ -78,11 +78,6 @@ bool names_file(const std::string& p) {
   return std::filesystem::exists(st) && !std::filesystem::is_directory(st);
 }
 
-// The path that an inclusion of `path` opens: a relative path that names no
-// file from the working folder is looked up in the -I folders, in order, and
-// the first `folder/path` that names one is taken; otherwise `path` itself,
-// which then is the name that a failure shows. Kept out of the frame of
-// include_processed, which is live once per level of nesting.
 // Where an inclusion's file was found: the path to open, and the -I folder
 // that supplied it (none when it is the path as written).
 struct Found {
@@ -91,6 +86,11 @@ struct Found {
   Str relative;
 };
 
+// The path that an inclusion of `path` opens: a relative path that names no
+// file from the working folder is looked up in the -I folders, in order, and
+// the first `folder/path` that names one is taken; otherwise `path` itself,
+// which then is the name that a failure shows. Kept out of the frame of
+// include_processed, which is live once per level of nesting.
 [[gnu::noinline]] Found include_resolve(const Context& cx, const Str& path) {
   const Vec<Str>& folders = cx.run->include_path;
   // A NUL would cut the name short and find some other file.

@@ -64,8 +64,8 @@ class ParLookAhead {
 
 }  // namespace
 
-void document_load(Context& cx, const Context* opener) {
-  text_load(cx, opener);
+void document_load(Context& cx) {
+  text_load(cx);
   document_wrap(cx);
 }
 

@@ -5,9 +5,9 @@
 
 namespace ryn {
 
-/// Loads the document named by the context's file name (see text_load, also
-/// for `opener`) and, in paragraph mode in HTML mode, wraps its paragraphs.
-void document_load(Context& cx, const Context* opener = nullptr);
+/// Loads the document named by the context's file name (see text_load) and,
+/// in paragraph mode in HTML mode, wraps its paragraphs.
+void document_load(Context& cx);
 /// What document_load does once the lines are loaded: in paragraph mode in
 /// HTML mode, wraps the paragraphs of the lines held.
 void document_wrap(Context& cx);

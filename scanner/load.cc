@@ -107,7 +107,8 @@ void load_last_line(Context& cx) {
   if (!store.open().empty()) load_store_line(cx, store.open().size(), 0);
 }
 
-// text_load_stream; with `may_map`, a large regular file is mapped.
+// text_load_stream; with `may_map` (a document, not an inclusion, so never
+// with `copy`), a large regular file is mapped.
 void load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy, bool may_map) {
   // The bytes go straight into the store in large steps: a stream buffer
   // would only add a copy.
@@ -118,7 +119,7 @@ void load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy, boo
   // A large file that is not an inclusion is mapped: the bytes are used
   // where the kernel holds them, and `left` of them are still to come.
   std::size_t left = 0;
-  if (may_map && copy == nullptr && size >= kMapMin && store.map(fileno(in.get()), size)) left = size;
+  if (may_map && size >= kMapMin && store.map(fileno(in.get()), size)) left = size;
   if (left > 0) {
     // Mapped bytes come in the steps that reads would bring them in.
     load_lines(
@@ -160,11 +161,11 @@ void load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy, boo
 
 }  // namespace
 
-void text_load(Context& cx, const Context* opener) {
+void text_load(Context& cx) {
   RYN_ASSERT(cx.run, cx.file_name.has_value(), "ryn");
   struct stat st;
-  FilePtr in = file_open(opener != nullptr ? opener : &cx, *cx.file_name, "r", &st);
-  load_stream(cx, in, &st, nullptr, opener == nullptr);
+  FilePtr in = file_open(&cx, *cx.file_name, "r", &st);
+  load_stream(cx, in, &st, nullptr, true);
 }
 
 void text_load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy) {

@@ -12,9 +12,8 @@ namespace ryn {
 
 /// Loads the file named by the context's file name into its lines (line ends
 /// and the carriage returns before them stripped), cursor at the start. A
-/// file that cannot be opened is reported at the position of `opener` when
-/// given (the text that includes this one), else at that of `cx`.
-void text_load(Context& cx, const Context* opener = nullptr);
+/// file that cannot be opened is reported at the position of `cx`.
+void text_load(Context& cx);
 /// As text_load, from the stream `in` opened for it, which is closed at the
 /// end; `st` is the file's status when known (as file_open gives it), and
 /// with `copy` every byte read is also appended to it.
