@@ -37,7 +37,7 @@ std::string dep_escape(const Str& path) {
 
 // One rule, `output: prerequisites`, continued with " \" where it grows long.
 void dep_append_rule(std::string& text, const DepRecord& r) {
-  std::string line = dep_escape(r.output) + ":";
+  std::string line = dep_escape(r.name) + ":";
   bool holds_one = false;
   for (const Str& p : r.prerequisites) {
     const std::string e = dep_escape(p);
@@ -58,7 +58,7 @@ void dep_append_rule(std::string& text, const DepRecord& r) {
 const Str* dep_unwritable(const Vec<DepRecord>& records) {
   const auto bad = [](const Str& p) { return p.find_first_of("\n\r") != Str::npos; };
   for (const DepRecord& r : records) {
-    if (bad(r.output)) return &r.output;
+    if (bad(r.name)) return &r.name;
     for (const Str& p : r.prerequisites)
       if (bad(p)) return &p;
   }
@@ -94,11 +94,13 @@ std::string dep_text(const Vec<DepRecord>& records) {
 void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files) {
   Depends& d = cx.run->deps;
   if (!d.file) return;
-  const auto [at, added] = d.by_output.try_emplace(output, d.records.size());
-  const std::size_t k = at->second;
-  if (added) d.records.emplace_back();
+  const DepRecord* found = d.index.find(d.records, output);
+  const std::size_t k = found != nullptr ? static_cast<std::size_t>(found - d.records.data()) : d.records.size();
+  if (found == nullptr) {
+    d.records.emplace_back().name = output;
+    d.index.add(d.records, NameKeeps::First);
+  }
   DepRecord& r = d.records[k];
-  r.output = output;
   r.prerequisites.clear();
   r.held.clear();
   r.has_source = source != nullptr;

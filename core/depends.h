@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "base/memory.h"
+#include "core/name_index.h"
 
 namespace ryn {
 
@@ -24,7 +24,8 @@ using PathSet = std::unordered_set<Str, PathHash, std::equal_to<Str>, CheckedAll
 
 /// One output and the files it was built from.
 struct DepRecord {
-  Str output;
+  /// The output's path.
+  Str name;
   /// Whether prerequisites[0] is the output's source file (no source for -i).
   bool has_source = false;
   /// How many prerequisites after the source are rule files.
@@ -41,10 +42,8 @@ struct Depends {
   std::optional<Str> file;
   /// One record per output, in the order of their first writing.
   Vec<DepRecord> records;
-  /// The position in `records` of each output's record.
-  std::unordered_map<Str, std::size_t, PathHash, std::equal_to<Str>,
-                     CheckedAllocator<std::pair<const Str, std::size_t>>>
-      by_output;
+  /// The records by output.
+  NameIndex index;
   /// The record of the output being written, or none.
   std::optional<std::size_t> current;
 };
