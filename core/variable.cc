@@ -2,34 +2,20 @@
 #include "core/variable.h"
 
 #include <cstdio>
-#include <iterator>
 
 namespace ryn {
 
 void VarTable::add(Variable var) {
   records.push_back(std::move(var));
-  if (indexed_ + 1 != records.size()) {
-    reindex();
-    return;
-  }
   index_.add(records, NameKeeps::Newest);
-  indexed_ = records.size();
 }
 
 void VarTable::remove(std::string_view name) {
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    if (it->name == name) {
-      records.erase(std::next(it).base());
-      reindex();
-      return;
-    }
-  }
-}
-
-void VarTable::reindex() {
-  // Of two records with one name the newer one stays.
+  const Variable* newest = find(name);
+  if (newest == nullptr) return;
+  records.erase(records.begin() + (newest - records.data()));
+  // Of two records left with one name the newer one stays.
   index_.rebuild(records, NameKeeps::Newest);
-  indexed_ = records.size();
 }
 
 void VarTable::flush_files() noexcept {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "base/file.h"
 #include "base/memory.h"
@@ -32,19 +33,16 @@ inline constexpr std::int32_t kMaxVars = 1024;
 
 /// The records in use, oldest first. Room for kMaxVars records is reserved at
 /// once, so a record found stays where it is until a deletion. Records are
-/// added with `add` and removed with `remove`, which keep an index by name.
+/// added with `add` and removed with `remove` only, which keep an index by
+/// name; what else uses `records` changes no name and no position.
 struct VarTable {
   VarTable() { records.reserve(kMaxVars); }
   Vec<Variable> records;
 
   /// The newest record named `name`, or nullptr; one hash of the name.
+  const Variable* find(std::string_view name) const { return index_.find(records, name); }
   Variable* find(std::string_view name) {
-    if (indexed_ != records.size()) reindex();
-    return const_cast<Variable*>(index_.find(records, name));
-  }
-  const Variable* find(std::string_view name) const {
-    // The index is brought up to date on the way; the records stay as they are.
-    return const_cast<VarTable*>(this)->find(name);
+    return const_cast<Variable*>(std::as_const(*this).find(name));
   }
   /// Appends `var` as the newest record (the caller checks room and name).
   void add(Variable var);
@@ -55,11 +53,7 @@ struct VarTable {
   void flush_files() noexcept;
 
  private:
-  // The index is rebuilt from the records when they were changed behind it.
-  void reindex();
-
   NameIndex index_;
-  std::size_t indexed_ = 0;  // how many records the index covers
 };
 
 }  // namespace ryn

@@ -13,15 +13,6 @@
 
 namespace ryn {
 
-/// As token_first_in(cx, set), for the short sets that end expressions.
-inline bool expr_ends(const Context& cx, std::string_view set) {
-  const char c = token_first(cx);
-  if (c == '\0') return false;
-  for (const char e : set)
-    if (e == c) return true;
-  return false;
-}
-
 /// Parentheses, unary minus, '#', "int" and "string" nest no deeper.
 inline constexpr std::int32_t kMaxExprDepth = 1000;
 

@@ -123,7 +123,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
     ops.push_back(c);
     last = int_term(cx, attempt);
   }
-  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   std::int32_t v = last;
   for (std::size_t k = left.size(); k-- > 0;) v = ops[k] == '+' ? add(left[k], v) : sub(left[k], v);
   return v;
@@ -222,7 +222,7 @@ std::int32_t int_expr_rest(Context& cx, bool attempt, std::string_view set, std:
   // Only the first byte of the token text counts here, whatever its kind.
   const char c = token_first(cx);
   if (c == '+' || c == '-') return int_expr_chain(cx, attempt, set, first);
-  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
   return first;
 }
 

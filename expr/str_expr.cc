@@ -90,7 +90,7 @@ void str_substr_into(Context& cx, bool attempt, Str& v) {
 // '+', and checks the terminator.
 void str_concat_rest(Context& cx, bool attempt, std::string_view set, Str& v) {
   while (token_first(cx) == '+') str_substr_into(cx, attempt, v);
-  if (!expr_ends(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
+  if (!token_first_in(cx, set)) expr_fault(cx, attempt, "'%c' expected", set[0]);
 }
 
 Str str_concat(Context& cx, bool attempt, std::string_view set) {

@@ -1,6 +1,5 @@
 // Rule calls: the actual parameters, their substitution into the body, and
 // the expansion processed (text rules) or written as a start tag (tag rules).
-#include <cstring>
 
 #include "base/output.h"
 #include "core/diag.h"
@@ -186,19 +185,7 @@ void rule_leave_ref(Context& cx, const Rule& rule) {
   const std::size_t n = ref.size();
   if (n <= text.size()) {
     text.resize(n);
-    char* to = text.data();
-    // Moves of a fixed size instead of a call: two overlapping ones, or the
-    // first, middle and last byte.
-    if (n >= 4 && n <= 8) {
-      __builtin_memcpy(to, ref.data(), 4);
-      __builtin_memcpy(to + n - 4, ref.data() + n - 4, 4);
-    } else if (n > 0 && n < 4) {
-      to[0] = ref[0];
-      to[n / 2] = ref[n / 2];
-      to[n - 1] = ref[n - 1];
-    } else if (n > 8) {
-      std::memcpy(to, ref.data(), n);
-    }
+    mem_copy_short(text.data(), ref.data(), n);
   } else {
     text.assign(ref);
   }

@@ -62,17 +62,21 @@ int token_expect(int kind, Context& cx);
 /// The run's token text, for reading.
 inline const Str& token_text(const Context& cx) { return cx.run->token_text; }
 
-/// Whether the first byte of the token text is one of `set`. Only that byte
-/// decides, whatever the kind of token; an empty token text is none of them.
-inline bool token_first_in(const Context& cx, std::string_view set) {
-  const Str& t = token_text(cx);
-  return !t.empty() && t[0] != '\0' && set.find(t[0]) != std::string_view::npos;
-}
-
 /// The first byte of the token text, or 0 when it is empty.
 inline char token_first(const Context& cx) {
   const Str& t = token_text(cx);
   return t.empty() ? '\0' : t[0];
+}
+
+/// Whether the first byte of the token text is one of `set`. Only that byte
+/// decides, whatever the kind of token; an empty token text is none of them.
+inline bool token_first_in(const Context& cx, std::string_view set) {
+  const Str& t = token_text(cx);
+  if (t.empty() || t[0] == '\0') return false;
+  // The sets are a few bytes long: a loop, not a call.
+  for (const char e : set)
+    if (e == t[0]) return true;
+  return false;
 }
 
 // Looking at the line without reading a token: where the next token would
