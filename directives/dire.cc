@@ -101,10 +101,9 @@ int dire_after_name(Context& cx) {
 bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
   std::string_view l;
   const std::size_t i = token_line_start(cx, l);
-  if (i == std::string_view::npos || !token_is_name_char(static_cast<unsigned char>(l[i])))
-    return false;
-  const std::size_t j = token_name_end(l, i);
-  if (j == std::string_view::npos || !token_line_has_more(l, j)) return false;
+  if (i == std::string_view::npos) return false;
+  const std::size_t j = token_line_name_end(l, i);
+  if (j == std::string_view::npos) return false;
   const std::string_view name = l.substr(i, j - i);
   // Variables first: a variable named like a keyword hides the keyword.
   sym = var_find(cx, name);

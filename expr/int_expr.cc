@@ -156,9 +156,9 @@ std::int32_t int_factor(Context& cx, bool attempt) {
   // looked at again. Anything else, and a name that faults, takes the token.
   std::string_view l;
   const std::size_t i = token_line_start(cx, l);
-  if (i != std::string_view::npos && token_is_name_char(static_cast<unsigned char>(l[i]))) {
-    const std::size_t j = token_name_end(l, i);
-    if (j != std::string_view::npos && token_line_has_more(l, j)) {
+  if (i != std::string_view::npos) {
+    const std::size_t j = token_line_name_end(l, i);
+    if (j != std::string_view::npos) {
       const std::string_view name = l.substr(i, j - i);
       if (is_digit(name[0])) {
         cx.cursor.column = static_cast<std::int32_t>(j);
@@ -251,10 +251,9 @@ bool int_fails_at_first(Context& cx) {
   const char c = l[i];
   if (c != '"' && c != '\'') {
     if (!token_is_name_char(static_cast<unsigned char>(c)) || is_digit(c)) return false;
-    std::size_t j = i + 1;
-    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+    const std::size_t j = token_name_end(l, i);
     // A name long enough to be cut (with a warning) takes the general path.
-    if (j - i > kMaxToken) return false;
+    if (j == std::string_view::npos) return false;
     const std::string_view name = l.substr(i, j - i);
     if (name == "int") return false;
     const Variable* var = var_find(cx, name);

@@ -146,15 +146,12 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
         cx.cursor.column = static_cast<std::int32_t>(j);
         return l.substr(i + 1, j - i - 2);
       }
-    } else if (token_is_name_char(static_cast<unsigned char>(c))) {
-      const std::size_t j = token_name_end(l, i);
-      if (j != std::string_view::npos && token_line_has_more(l, j)) {
-        const std::string_view name = l.substr(i, j - i);
-        const Variable* var = name == "string" ? nullptr : var_find(cx, name);
-        if (var != nullptr && var->type == VarType::String) {
-          cx.cursor.column = static_cast<std::int32_t>(j);
-          return var->s;
-        }
+    } else if (const std::size_t j = token_line_name_end(l, i); j != std::string_view::npos) {
+      const std::string_view name = l.substr(i, j - i);
+      const Variable* var = name == "string" ? nullptr : var_find(cx, name);
+      if (var != nullptr && var->type == VarType::String) {
+        cx.cursor.column = static_cast<std::int32_t>(j);
+        return var->s;
       }
     }
   }
@@ -199,12 +196,10 @@ Value value_eval(Context& cx, std::string_view set) {
   const std::size_t i = token_line_start(cx, l);
   if (i != std::string_view::npos) {
     const char c = l[i];
-    std::size_t j = std::string_view::npos;
     if ((c == '"' || c == '\'') && token_literal_end(l, i) != std::string_view::npos)
       return string_or_fail();
-    if (token_is_name_char(static_cast<unsigned char>(c)) && !is_digit(c))
-      j = token_name_end(l, i);
-    if (j != std::string_view::npos && token_line_has_more(l, j)) {
+    const std::size_t j = is_digit(c) ? std::string_view::npos : token_line_name_end(l, i);
+    if (j != std::string_view::npos) {
       const std::string_view name = l.substr(i, j - i);
       const Variable* var = name == "int" ? nullptr : var_find(cx, name);
       const auto end = static_cast<std::int32_t>(j);

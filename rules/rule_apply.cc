@@ -78,22 +78,19 @@ template <class Put>
     if (i == n) return 0;
     const char c = p[i];
     std::size_t from, to;
-    bool name = false;
-    if (token_is_name_char(static_cast<unsigned char>(c))) {
+    const bool name = token_is_name_char(static_cast<unsigned char>(c));
+    if (name) {
       from = i;
-      while (++i < n && token_is_name_char(static_cast<unsigned char>(p[i]))) {
-      }
-      to = i;
-      name = true;
+      to = i = token_name_end(l, i);
     } else if (c == '"' || c == '\'') {
-      from = ++i;
-      while (i < n && p[i] != c && p[i] != '\\') ++i;
-      if (i == n || p[i] != c) return 0;
-      to = i++;
+      from = i + 1;
+      i = token_literal_end(l, i);
+      to = i - 1;
     } else {
       return 0;
     }
-    if (to - from >= kMaxToken) return 0;
+    // Names and literals that token_get would not take whole decline.
+    if (i == std::string_view::npos) return 0;
     blanks();
     if (i == n || (p[i] != ')' && p[i] != ',')) return 0;
     const std::string_view value(p + from, to - from);

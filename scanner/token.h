@@ -124,6 +124,16 @@ inline std::size_t token_literal_end(std::string_view line, std::size_t i) {
   return k + 1;
 }
 
+/// The end of the name at `line[i]` when an operand may be taken from the
+/// line there in place of a token read: a name that token_get takes whole,
+/// with a token behind it on the line (token_line_has_more). Else npos, also
+/// when `line[i]` begins no name.
+inline std::size_t token_line_name_end(std::string_view line, std::size_t i) {
+  if (!token_is_name_char(static_cast<unsigned char>(line[i]))) return std::string_view::npos;
+  const std::size_t j = token_name_end(line, i);
+  return j != std::string_view::npos && token_line_has_more(line, j) ? j : std::string_view::npos;
+}
+
 /// Whether the token at `line[i]` is read without a warning: no literal that
 /// stays open or grows too long, no name cut short.
 inline bool token_reads_quietly(std::string_view line, std::size_t i) {
