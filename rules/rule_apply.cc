@@ -1,6 +1,8 @@
 // Rule calls: the actual parameters, their substitution into the body, and
 // the expansion processed (text rules) or written as a start tag (tag rules).
 
+#include <algorithm>
+
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
@@ -244,6 +246,36 @@ template <class Put>
   }
 }
 
+// Writes the expansion of a call that fits, with plain values, as it stands,
+// and a line end behind it when `line_end`; `longest` is the size of the
+// longest value. Most often the buffer has room for all of it: it is put
+// there piece by piece with no check of each (a line end piece is the
+// body's '\n').
+[[gnu::always_inline]] inline void rule_write_pieces(Output& out, const Rule& rule,
+                                                     const Actuals& actuals, std::size_t longest,
+                                                     bool line_end) {
+  const std::size_t most = rule.text_bytes + rule.param_pieces * longest + 1;
+  if (char* const start = out.room(most)) {
+    char* to = start;
+    const char* body = rule.body.data();
+    for (const RulePiece& piece : rule.pieces) {
+      const char* from = body + piece.from;
+      std::size_t n = piece.size;
+      if (piece.kind == RulePiece::Kind::Param) {
+        from = actuals[piece.param].data();
+        n = actuals[piece.param].size();
+      }
+      mem_copy_short(to, from, n);
+      to += n;
+    }
+    if (line_end) *to++ = '\n';
+    out.wrote(static_cast<std::size_t>(to - start));
+    return;
+  }
+  rule_put_pieces(rule, actuals, true, [&out](std::string_view s) { out.write(s); });
+  if (line_end) out.put('\n');
+}
+
 // The cold paths of a call stay out of its frame, which is live once per
 // level of nesting.
 [[gnu::noinline]] void rule_announce(const Context& cx, const Rule& rule) {
@@ -301,10 +333,11 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
 // with a line end after each of its lines but (under -n) the last. False,
 // with nothing written, when it holds a '<'.
 bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
-  Output& out = *cx.out;
   if (rule.text_plain && actuals.plain) {
     // Nothing in it is written otherwise than as it stands.
-    rule_put_pieces(rule, actuals, true, [&out](std::string_view s) { out.write(s); });
+    std::size_t longest = 0;
+    for (std::size_t k = 0; k < actuals.size(); ++k) longest = std::max(longest, actuals[k].size());
+    rule_write_pieces(*cx.out, rule, actuals, longest, !cx.inline_rules);
   } else {
     // Put together first: a UTF-8 sequence may span pieces.
     Str& text = cx.run->call_expansion;
@@ -312,8 +345,8 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
     rule_put_pieces(rule, actuals, true, [&text](std::string_view s) { text.append(s); });
     if (text.find('<') != Str::npos) return false;
     text_write(cx, text);
+    if (!cx.inline_rules) cx.out->put('\n');
   }
-  if (!cx.inline_rules) out.put('\n');
   rule_leave_ref(cx, rule);
   return true;
 }
@@ -368,31 +401,7 @@ std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view l
     left = rule.ref_text(static_cast<std::size_t>(rule.last_ref));
   else
     left = count > 0 ? std::string_view(")") : std::string_view(rule.name);
-  Output& out = *cx.out;
-  const Actuals actuals{values.at, count, true};
-  // Most often the buffer has room for the whole expansion: it is put
-  // there piece by piece with no check of each. A line end piece is the
-  // body's '\n'.
-  const std::size_t most = rule.text_bytes + rule.param_pieces * longest + 1;
-  if (char* const start = out.room(most)) {
-    char* to = start;
-    const char* body = rule.body.data();
-    for (const RulePiece& piece : rule.pieces) {
-      const char* from = body + piece.from;
-      std::size_t n = piece.size;
-      if (piece.kind == RulePiece::Kind::Param) {
-        from = actuals[piece.param].data();
-        n = actuals[piece.param].size();
-      }
-      mem_copy_short(to, from, n);
-      to += n;
-    }
-    if (!cx.inline_rules) *to++ = '\n';
-    out.wrote(static_cast<std::size_t>(to - start));
-    return i + 1;
-  }
-  rule_put_pieces(rule, actuals, true, [&out](std::string_view s) { out.write(s); });
-  if (!cx.inline_rules) out.put('\n');
+  rule_write_pieces(*cx.out, rule, Actuals{values.at, count, true}, longest, !cx.inline_rules);
   return i + 1;
 }
 
