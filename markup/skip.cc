@@ -252,14 +252,16 @@ class Skipper {
   }
 
   // Raw text up to and including an end tag whose name `is_end` accepts;
-  // any other '<' is text.
+  // any other '<' is text. Only the bytes of such a tag are looked at: a
+  // quote behind a '<' is text, not a literal that would run on to the end.
   template <class IsEnd>
   void raw_text(IsEnd is_end) {
     for (;;) {
       if (next() != '<') continue;
       const Cursor mark = cx_.cursor;
-      std::string_view name;
-      if (token() == '/' && token(&name) == TK_NAME && is_end(name) && token() == '>') return;
+      if (next_nonspace() == '/' && token_is_name_char(next_nonspace()) && is_end(name_rest()) &&
+          next_nonspace() == '>')
+        return;
       cx_.cursor = mark;
     }
   }

@@ -377,6 +377,17 @@ after
 --- stderr
 Warning. No rule file loaded
 
+### a quote behind a '<' in a skipped <pre> is text, and its end tag may hold blanks and line ends
+--- file a.txt
+<\ if 0 ><pre>a<'b <"c</"pre> < / pre
+ >x<\ end >after
+--- args
+a.txt
+--- out a.txt.html
+after
+--- stderr
+Warning. No rule file loaded
+
 ### skipped text calls no rule, checks no tag and runs no statement
 --- file r.ryn
 <hi($w)> = [hi $w]
