@@ -127,7 +127,7 @@ void markup_process(Context& cx) {
         // last statement ended with ';'.
         do {
           cx.run->hooks.directive_group(cx);
-        } while (token_text(cx)[0] == ';');
+        } while (token_first(cx) == ';');
         break;
       case TK_NAME:
         tag_open(cx);
@@ -238,12 +238,12 @@ int text_copy(Context& cx, const Rule*& call) {
           if (call->plain_expansion && in_line != nullptr) {
             std::string_view left;
             if (const std::size_t end = in_line(cx, *call, l, behind, left)) {
-              // Read on behind the call, as from the start of a line.
+              // Read on behind the call, in the same line.
               call = nullptr;
               passed = left;
               passed_end = false;
-              cx.cursor.column = static_cast<std::int32_t>(end);
-              goto read_on;
+              i = j = end;
+              continue;
             }
           }
           // The call's name is the token just read.
@@ -266,7 +266,6 @@ int text_copy(Context& cx, const Rule*& call) {
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
-  read_on:;
   }
   text_passed(cx, passed, passed_end);
   return 0;
@@ -293,10 +292,6 @@ int tag_copy_rest_any(Context& cx) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
     const auto from = static_cast<std::size_t>(cx.cursor.column);
-    if (quote == 0 && from < n && l[from] == '>') {  // just the '>' (a call's end)
-      cx.cursor.column += 1;
-      return last;
-    }
     const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
     if (j < n) {
       out.write(l.substr(from, j - from));

@@ -58,14 +58,14 @@ void raw_text_copy(Context& cx, std::string_view name) {
   Output& out = *cx.out;
   while (cx.cursor.line < stop.line) {
     const std::string_view l = cx.line(cx.cursor.line);
-    out.write(std::string_view(l).substr(static_cast<std::size_t>(cx.cursor.column)));
+    out.write(l.substr(static_cast<std::size_t>(cx.cursor.column)));
     out.put('\n');
     cx.cursor = Cursor{cx.cursor.line + 1, 0};
   }
   if (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
-    out.write(std::string_view(l).substr(static_cast<std::size_t>(cx.cursor.column),
-                                         static_cast<std::size_t>(stop.column - cx.cursor.column)));
+    out.write(l.substr(static_cast<std::size_t>(cx.cursor.column),
+                       static_cast<std::size_t>(stop.column - cx.cursor.column)));
   }
   cx.cursor = stop;
   if (!end) fatal(&cx, "EOF inside a tag");

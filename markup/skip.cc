@@ -13,6 +13,7 @@
 #include "core/run_state.h"
 #include "markup/names.h"
 #include "markup/raw_text.h"
+#include "markup/tag_line.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 
@@ -174,18 +175,17 @@ class Skipper {
       tag_rest();
       return;
     }
-    const Str element(name);  // the tag's rest may run onto other lines
+    // `name` stays valid over the tag's rest: the lines do not move.
     tag_rest();
     // Elements whose content is raw text, passed over whole up to the end tag
     // that closes them, as the pass copies them.
-    if (cx_.html5_markup() && raw_text_element(element)) {
-      const std::optional<RawTextEnd> end = raw_text_find_end(cx_, element);
+    if (cx_.html5_markup() && raw_text_element(name)) {
+      const std::optional<RawTextEnd> end = raw_text_find_end(cx_, name);
       if (!end) section_unclosed(cx_);
       cx_.cursor = end->after;
       return;
     }
-    if (element == "pre" || element == "PRE")
-      raw_text([](std::string_view end) { return end == "pre" || end == "PRE"; });
+    if (tag_is_pre(name)) raw_text(tag_is_pre);
   }
 
   // A rule call's actual parameters: '(' and names or strings separated by
@@ -240,7 +240,7 @@ class Skipper {
     while (cx_.cursor.line < cx_.lines) {
       const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t at =
-          std::string_view(l.data(), l.size()).find("-->", static_cast<std::size_t>(cx_.cursor.column));
+          l.find("-->", static_cast<std::size_t>(cx_.cursor.column));
       if (at != std::string_view::npos) {
         cx_.cursor.column = static_cast<std::int32_t>(at + 3);
         return;

@@ -30,7 +30,7 @@ void pre_copy(Context& cx) {
     if (c == '<') {
       const Cursor mark = cx.cursor;
       if (token_get(cx) == '/' && token_get(cx) == TK_NAME &&
-          (token_text(cx) == "pre" || token_text(cx) == "PRE") && token_get(cx) == '>') {
+          tag_is_pre(token_text(cx)) && token_get(cx) == '>') {
         out.write("</pre>");
         return;
       }

@@ -5,17 +5,6 @@
 
 namespace ryn {
 
-void token_ungetc(int c, Context& cx) {
-  (void)c;  // the line still holds the character read there
-  if (cx.cursor.column > 0) {
-    --cx.cursor.column;
-    return;
-  }
-  RYN_ASSERT(cx.run, cx.cursor.line > cx.first, "token");
-  --cx.cursor.line;
-  cx.cursor.column = static_cast<std::int32_t>(cx.line(cx.cursor.line).size());
-}
-
 namespace {
 
 // Reads the rest of a name whose first character (or sigil) is in the token
@@ -122,9 +111,7 @@ int token_get(Context& cx) {
   Str& text = cx.run->token_text;
   const bool param = c == '$' || c == '^';
   if (param || token_is_name_char(c)) {
-    std::size_t j = i + 1;
-    while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
-    if (j - i <= kMaxToken) {
+    if (const std::size_t j = token_name_end(l, i); j != std::string_view::npos) {
       // A name never spans lines: the whole run is taken from the line.
       text.assign(l.data() + i, j - i);
       cx.cursor.column = static_cast<std::int32_t>(j);

@@ -50,9 +50,6 @@ inline int token_getc(Context& cx) {
   return '\n';
 }
 
-/// Steps the cursor back over `c`, the character read last.
-void token_ungetc(int c, Context& cx);
-
 /// Reads one token, skipping white space; its text goes to the token text.
 int token_get(Context& cx);
 

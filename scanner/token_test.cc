@@ -38,25 +38,6 @@ TEST(TokenGetc, BytesAreUnsigned) {
   EXPECT_EQ(token_getc(t.cx), TK_END);
 }
 
-TEST(TokenUngetc, StepsBackOverCharactersAndLineEnds) {
-  Text t({"ab", "c"});
-  EXPECT_EQ(token_getc(t.cx), 'a');
-  EXPECT_EQ(token_getc(t.cx), 'b');
-  EXPECT_EQ(token_getc(t.cx), '\n');
-  EXPECT_EQ(token_getc(t.cx), 'c');
-  token_ungetc('c', t.cx);
-  token_ungetc('\n', t.cx);
-  EXPECT_EQ(t.cx.cursor.line, 0);
-  EXPECT_EQ(t.cx.cursor.column, 2);
-  EXPECT_EQ(token_getc(t.cx), '\n');
-  EXPECT_EQ(token_getc(t.cx), 'c');
-}
-
-TEST(TokenUngetcDeath, BeforeTheStartOfTheTextAborts) {
-  Text t({"a"});
-  EXPECT_DEATH(token_ungetc('a', t.cx), "module token, function token_ungetc");
-}
-
 TEST(TokenGet, NamesCharactersAndTheEnd) {
   Text t({"x1.y_2-z 42abc 3.14", ""});
   std::vector<std::pair<int, std::string>> got;
