@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/file.h"
 #include "base/output.h"
 #include "base/scope_exit.h"
 #include "core/depends.h"
@@ -282,6 +283,7 @@ int app_main(int argc, char** argv) {
     return 0;
   }
   try {
+    file_note_standard_streams();
     Driver driver(argc, argv);
     driver.run();
     return 0;

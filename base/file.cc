@@ -25,12 +25,14 @@ WrittenFiles& written_files() {
 
 bool file_is_written(const struct stat& st) {
   const WrittenFiles& written = written_files();
-  const FileId id = file_id_of(st);
-  if (written.unknown || written.files.contains(id)) return true;
-  struct stat o;
+  return written.unknown || written.files.contains(file_id_of(st));
+}
+
+void file_note_standard_streams() {
+  // A stream that is closed or cannot be identified writes no file.
+  struct stat st;
   for (int fd = 1; fd <= 2; ++fd)
-    if (::fstat(fd, &o) == 0 && file_id_of(o) == id) return true;
-  return false;
+    if (::fstat(fd, &st) == 0) written_files().files.insert(file_id_of(st));
 }
 
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {

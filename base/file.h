@@ -45,9 +45,13 @@ using FileIdSet = std::unordered_set<FileId, FileIdHash, std::equal_to<FileId>, 
 
 /// Whether the file with status `st` may change while the run goes on
 /// through the run itself: a file it has opened for writing or appending,
-/// by any name or link, or its standard output or error. Such a file is
-/// neither mapped nor kept in memory. Once a file opened for writing could
-/// not be identified, every file counts.
+/// by any name or link, or its standard output or error (as noted by
+/// file_note_standard_streams). Such a file is neither mapped nor kept in
+/// memory. Once a file opened for writing could not be identified, every
+/// file counts.
 bool file_is_written(const struct stat& st);
+/// Notes the files that standard output and error go to as written; called
+/// as a run starts.
+void file_note_standard_streams();
 
 }  // namespace ryn

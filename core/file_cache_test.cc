@@ -169,6 +169,7 @@ TEST_F(FileCacheFiles, TheFileThatStandardErrorAppendsToIsNeverKept) {
   const int saved = ::dup(2);
   ASSERT_GE(saved, 0);
   ASSERT_EQ(::dup2(fileno(log.get()), 2), 2);
+  file_note_standard_streams();
   const bool admitted = cache.admits(st);
   ::dup2(saved, 2);
   ::close(saved);
