@@ -43,8 +43,9 @@ void pre_copy(Context& cx) {
 }
 
 // An end tag `</name>` of a void element that is not the innermost open tag
-// (only a tag rule pushes a void name): written as it stands, matched against
-// nothing. False when it is no such end tag.
+// (only a tag read before HTML5 markup was switched on can have pushed a void
+// name): written as it stands, matched against nothing. False when it is no
+// such end tag.
 bool void_end_tag(Context& cx, const Str& name) {
   const TagStack& stack = cx.run->tag_stack;
   if (!tag_is_void(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
@@ -73,6 +74,23 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
 void tag_push(Context& cx, std::string_view name) {
   RYN_ASSERT(cx.run, !name.empty(), "tag");
   cx.run->tag_stack.push(name);
+}
+
+Str tag_rule_element(const Context& cx, const Rule& rule) {
+  Str name = *rule.tag;
+  // The body begins right behind the tag's name as the rule file gave it.
+  if (cx.html5_markup()) name.append(rule.body, 0, tag_name_end(rule.body, 0));
+  return name;
+}
+
+void tag_rule_opened(Context& cx, const Rule& rule, int last) {
+  if (!cx.html5_markup()) {
+    tag_push(cx, *rule.tag);
+    return;
+  }
+  if (last == '/') return;
+  const Str name = tag_rule_element(cx, rule);
+  if (!tag_is_void(name, true)) tag_push(cx, name);
 }
 
 void tag_pop(Context& cx) {
@@ -160,7 +178,7 @@ void tag_close(Context& cx) {
   if (t == TK_NAME) {
     if (html5) tag_name_extend(cx);
     const Rule* rule = cx.run->rules.find(token_text(cx));
-    const Str name = rule != nullptr && rule->tag ? *rule->tag : token_text(cx);
+    const Str name = rule != nullptr && rule->tag ? tag_rule_element(cx, *rule) : token_text(cx);
     if (html5) {
       if (void_end_tag(cx, name)) return;
       omitted_end_tags_close(cx, name);

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "base/memory.h"
 #include "core/context.h"
+#include "core/rule.h"
 
 namespace ryn {
 
@@ -15,6 +17,16 @@ void tag_close(Context& cx);
 
 /// Pushes a tag name (never empty) on the open-tag stack.
 void tag_push(Context& cx, std::string_view name);
+/// The element that a call of the tag rule `rule` opens and that its end tags
+/// are checked against: the rule's tag, which under HTML5 markup runs on over
+/// the name characters, '-' and ':' at the start of the body, as a tag name in
+/// text does (`<card> = <my-card>` opens my-card).
+Str tag_rule_element(const Context& cx, const Rule& rule);
+/// A call of the tag rule `rule` written whole, with `last` the last byte of
+/// it before its '>' (0 for none): without HTML5 markup its tag is pushed,
+/// whatever it is; under HTML5 markup its element is pushed unless it is void
+/// or the call ends in "/>", as for a plain start tag.
+void tag_rule_opened(Context& cx, const Rule& rule, int last);
 /// Pops the innermost name into the token text; an empty stack leaves the
 /// empty string there.
 void tag_pop(Context& cx);

@@ -322,10 +322,7 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
   }
   if (const int rest = tag_copy_rest(cx); rest != 0) last = rest;
   out.put('>');
-  // Under HTML5 markup a start tag written closed by "/>" opens nothing, as
-  // a plain one does.
-  if (last == '/' && cx.html5_markup()) return;
-  tag_push(cx, *rule.tag);
+  tag_rule_opened(cx, rule, last);
 }
 
 // The expansion of a text rule's call that fits, written at once when it

@@ -58,18 +58,85 @@ Warning. No rule file loaded
 a.txt:1:16. Error! '>' expected instead of 'class'
 --- status 1
 
-### a tag rule whose tag is void is still pushed, and its end tag closes it
+### a tag rule whose element is void pushes nothing, in any case; its end tags match nothing
 --- file r.txt
+<icon> = <img src="i.png">
+<r0> = <BR>
 <rule> = <hr class="x">
 --- file a.txt
+<div><icon></div>
 <div><rule></rule><rule></hr></div>
+<p><r0>x</BR></p>
+<div><r0>x</>
+<r0>
 --- args
 -5
 -r
 r.txt
 a.txt
 --- out a.txt.html
+<div><img src="i.png"></div>
 <div><hr class="x"></hr><hr class="x"></hr></div>
+<p><BR>x</BR></p>
+<div><BR>x</div>
+<BR>
+
+### without -5 a tag rule pushes its tag, void or not
+--- file r.txt
+<icon> = <img src="i.png">
+<r0> = <BR>
+--- file a.txt
+<p><r0>x</BR></p><div><r0>x</></div>
+--- file b.txt
+<div><icon></div>
+--- args
+-r
+r.txt
+a.txt
+b.txt
+--- out a.txt.html
+<p><BR>x</BR></p><div><BR>x</BR></div>
+--- out b.txt.html noeol
+<div><img src="i.png"></
+--- stderr
+b.txt:1:17. Error! End tag </div> does not match its begin tag <img>
+--- status 1
+
+### a tag rule's element runs on over '-' and ':' like a tag in text, and its end tags close it
+--- file r.txt
+<card> = <my-card class="c">
+<ns> = <svg:g>
+--- file a.txt
+<card>x</card><card>x</my-card><card>x</MY-CARD><card>x</>
+<ns>y</ns><ns>y</svg:g><ns>y</SVG:G><ns>y</>
+--- file b.txt
+<card>x</my>
+--- args
+-5
+-r
+r.txt
+a.txt
+b.txt
+--- out a.txt.html
+<my-card class="c">x</my-card><my-card class="c">x</my-card><my-card class="c">x</my-card><my-card class="c">x</my-card>
+<svg:g>y</svg:g><svg:g>y</svg:g><svg:g>y</svg:g><svg:g>y</svg:g>
+--- out b.txt.html noeol
+<my-card class="c">x</
+--- stderr
+b.txt:1:12. Error! End tag </my> does not match its begin tag <my-card>
+--- status 1
+
+### without -5 a tag rule's element is its tag as the base name characters read it
+--- file r.txt
+<card> = <my-card>
+--- file a.txt
+<card>x</card><card>y</my>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<my-card>x</my><my-card>y</my>
 
 ### custom elements and namespaced names are one name, and never a rule call of a prefix
 --- file r.txt
