@@ -110,6 +110,8 @@ void rule_free_all(Context& cx) {
 void rule_load(Context& cx) {
   // Rule files are loaded as they stand, never paragraph-wrapped.
   text_load(cx);
+  // A byte-order mark is no part of the first definition.
+  if (text_has_bom(cx)) cx.cursor.column = static_cast<std::int32_t>(kUtf8Bom.size());
 
   while (token_expect('<', cx) != TK_END) {
     const int t = token_get(cx);

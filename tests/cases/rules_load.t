@@ -511,3 +511,22 @@ r.txt
 --- stderr
 r.txt:1:65544. Error! '>' expected
 --- status 1
+
+### a byte-order mark at the start of a rule file is skipped, and columns count it
+--- file r.ryn esc
+\xef\xbb\xbf<box> = <div>
+--- file s.ryn esc
+\xef\xbb\xbfbox
+--- file a.txt
+<box>x</box>
+--- args
+-r
+r.ryn
+a.txt
+-r
+s.ryn
+--- out a.txt.html
+<div>x</div>
+--- stderr
+s.ryn:1:7. Error! '<' expected instead of 'box'
+--- status 1

@@ -153,3 +153,42 @@ a.txt
 Warning. No rule file loaded
 a.txt:1:13. Error! 'nope' is not a valid function or variable
 --- status 1
+
+### a byte-order mark is copied under -u and in text mode, and warned of under Latin-1
+Included documents are documents too; a rule file's mark is skipped.
+--- file r.ryn esc
+\xef\xbb\xbf<cafe> = [caf\xc3\xa9]
+--- file inc.txt esc
+\xef\xbb\xbfinc
+--- file a.txt esc
+\xef\xbb\xbf<cafe> <\\ inryn "inc.txt" >
+--- args
+-r
+r.ryn
+-o
+l.html
+a.txt
+-u
+-o
+u.html
+a.txt
+-t
+-l
+-o
+t.html
+a.txt
+--- out l.html
+&#239;&#187;&#191;caf&#195;&#169;
+ &#239;&#187;&#191;inc
+
+--- out u.html esc
+\xef\xbb\xbfcaf\xc3\xa9
+ \xef\xbb\xbfinc
+
+--- out t.html esc
+\xef\xbb\xbfcaf\xc3\xa9
+ \xef\xbb\xbfinc
+
+--- stderr
+a.txt:1:1. Warning. UTF-8 byte order mark in a Latin-1 document (see -u)
+inc.txt:1:1. Warning. UTF-8 byte order mark in a Latin-1 document (see -u)
