@@ -97,7 +97,7 @@ void RuleList::insert(Rule rule) {
 }
 
 const Rule* RuleList::find_indexed(std::string_view name) const {
-  if (last_found_ != nullptr && NameIndex::same(last_found_->name, name)) return last_found_;
+  if (kFastPaths && last_found_ != nullptr && NameIndex::same(last_found_->name, name)) return last_found_;
   const Rule* rule = index_.find(rules_, name);
   if (rule != nullptr) last_found_ = rule;
   return rule;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/fast_paths.h"
 #include "base/memory.h"
 #include "core/name_index.h"
 
@@ -82,7 +83,7 @@ class RuleList {
   /// no rule has costs two table loads; the name of the rule found last one
   /// compare; others one hash of the name and a probe of the index.
   const Rule* find(std::string_view name) const {
-    if (!might_hold(name)) [[likely]]
+    if (kFastPaths && !might_hold(name)) [[likely]]
       return nullptr;
     return find_indexed(name);
   }

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "base/fast_paths.h"
+
 #include "expr/eval.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
@@ -233,6 +235,7 @@ std::int32_t int_expr(Context& cx, bool attempt, std::string_view set) {
 }  // namespace
 
 bool int_fails_at_first(Context& cx) {
+  if (!kFastPaths) return false;
   // The first byte that is not white space; a line end is white space.
   Cursor at = cx.cursor;
   std::string_view l;

@@ -2,6 +2,7 @@
 // that begins with '<' to its owner.
 #pragma once
 
+#include "base/fast_paths.h"
 #include "core/context.h"
 
 namespace ryn {
@@ -22,7 +23,7 @@ int tag_copy_rest_any(Context& cx);
 inline int tag_copy_rest(Context& cx) {
   // The most common rest is the '>' alone (a call's end, a tag without
   // attributes): checked here, where it costs no call.
-  if (cx.cursor.line < cx.lines) {
+  if (kFastPaths && cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const auto at = static_cast<std::size_t>(cx.cursor.column);
     if (at < l.size() && l[at] == '>') {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/fast_paths.h"
 #include "core/context.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
@@ -60,6 +61,7 @@ inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
 /// `call` and its name in `name`, for the caller to hand the call over.
 [[gnu::always_inline]] inline std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt,
                                                       std::string_view& name, const Rule*& call) {
+  if (!kFastPaths) return 0;
   const char* p = l.data();
   const std::size_t n = l.size();
   std::size_t i = lt + 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/fast_paths.h"
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
@@ -107,7 +108,7 @@ template <class Put>
 // cursor behind the ')', as the token reads of rule_read_actuals would leave
 // it: true. Any other form gives false with nothing changed but `values`.
 bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool& plain) {
-  if (cx.cursor.line >= cx.lines) return false;
+  if (!kFastPaths || cx.cursor.line >= cx.lines) return false;
   const std::size_t end = rule_scan_actuals(cx.line(cx.cursor.line),
                                             static_cast<std::size_t>(cx.cursor.column), plain,
                                             [&values](std::string_view value) {
@@ -221,7 +222,7 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
 // without a line store: none of its references fails, and its lines stay
 // within the numbers a text may use (expansion_store_line would stop it).
 bool rule_fits(const Rule& rule, Cursor at) {
-  return !rule.unknown_ref && at.line + rule.line_ends + 1 < kMaxLines;
+  return kFastPaths && !rule.unknown_ref && at.line + rule.line_ends + 1 < kMaxLines;
 }
 
 // Passes each piece of the expansion of a call that fits to `put`, line ends
@@ -368,7 +369,7 @@ std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view l
   // Taken here: a text rule whose expansion is written as it stands, called
   // with plain values and nothing between its ')' and '>'. Everything else
   // (an announcement, a nested pass, a message) is rule_apply's.
-  if (!rule.plain_expansion || cx.verbose || !rule_fits(rule, cx.cursor) ||
+  if (!kFastPaths || !rule.plain_expansion || cx.verbose || !rule_fits(rule, cx.cursor) ||
       cx.run->nesting >= kMaxNesting)
     return 0;
   const std::size_t count = rule.params.size();

@@ -34,7 +34,7 @@ int token_string(int q, Context& cx) {
   // Runs between the quote, backslashes and line ends are taken from the
   // line at once while the text stays within its bound; the loop below goes
   // on byte by byte from where the runs stop.
-  while (cx.cursor.line < cx.lines) {
+  while (kFastPaths && cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const auto i = static_cast<std::size_t>(cx.cursor.column);
     std::size_t k = i;
@@ -111,7 +111,7 @@ int token_get(Context& cx) {
   Str& text = cx.run->token_text;
   const bool param = c == '$' || c == '^';
   if (param || token_is_name_char(c)) {
-    if (const std::size_t j = token_name_end(l, i); j != std::string_view::npos) {
+    if (const std::size_t j = token_name_end(l, i); kFastPaths && j != std::string_view::npos) {
       // A name never spans lines: the whole run is taken from the line.
       text.assign(l.data() + i, j - i);
       cx.cursor.column = static_cast<std::int32_t>(j);

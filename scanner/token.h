@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/fast_paths.h"
 #include "core/context.h"
 #include "core/run_state.h"
 
@@ -85,7 +86,9 @@ inline bool token_first_in(const Context& cx, std::string_view set) {
 /// with the line in `line`. npos when the rest of the line is blank or the text
 /// has ended (a token read would go on to a later line).
 inline std::size_t token_line_start(const Context& cx, std::string_view& line) {
-  if (cx.cursor.line >= cx.lines) return std::string_view::npos;
+  // Every peek of an operand on the line begins here: npos sends each of
+  // them to its token read.
+  if (!kFastPaths || cx.cursor.line >= cx.lines) return std::string_view::npos;
   line = cx.line(cx.cursor.line);
   auto i = static_cast<std::size_t>(cx.cursor.column);
   while (i < line.size() && token_is_space(static_cast<unsigned char>(line[i]))) ++i;
