@@ -18,7 +18,6 @@
 #include "core/files.h"
 #include "core/run_state.h"
 #include "directives/confine.h"
-#include "directives/dire.h"
 #include "expr/var.h"
 #include "markup/paragraphs.h"
 #include "markup/process.h"
@@ -112,7 +111,6 @@ void process_into(Context& cx, const Str& name, Announce announce) {
 class Driver {
  public:
   Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) {
-    app_connect(run_);
     run_.start_dir = confine_start_dir();
   }
 
@@ -268,12 +266,6 @@ class Driver {
 };
 
 }  // namespace
-
-void app_connect(RunState& run) {
-  run.hooks.rule_call = rule_apply;
-  run.hooks.rule_call_in_line = rule_apply_in_line;
-  run.hooks.directive_group = dire_exec;
-}
 
 int app_main(int argc, char** argv) {
   // --help and --version come before everything else: nothing is read,

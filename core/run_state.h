@@ -23,20 +23,6 @@ struct Context;
 /// Nested passes (rule expansions and processed inclusions) go no deeper.
 inline constexpr std::int32_t kMaxNesting = 1000;
 
-/// The passes above the markup pass, which it reaches through the run: a
-/// start tag that names a rule, and a directive group after its "<\\".
-struct PassHooks {
-  void (*rule_call)(Context& cx, const Rule& rule) = nullptr;
-  /// A call of `rule` whose name ends at `at` on `line`, the line at the
-  /// cursor, taken whole from the line when it can be: the index behind its
-  /// '>', with its expansion written and `left` the token text it leaves
-  /// behind (a view into the line or the rule). 0, with nothing changed,
-  /// leaves the call to rule_call. May be null.
-  std::size_t (*rule_call_in_line)(Context& cx, const Rule& rule, std::string_view line,
-                                   std::size_t at, std::string_view& left) = nullptr;
-  void (*directive_group)(Context& cx) = nullptr;
-};
-
 /// The names of the open tags, innermost last, kept one after the other in
 /// one buffer: a push or a pop allocates nothing once the stack has been as
 /// deep before.
@@ -112,8 +98,6 @@ struct RunState final : AbortFlush {
   Depends deps;
   /// The bytes of files included so far, for the inclusions that follow.
   FileCache file_cache;
-  /// Where the markup pass hands rule calls and directive groups.
-  PassHooks hooks;
   /// The folder the run started in, without links (empty if it could not be
   /// found); relative paths are read from it, as ryn never changes folder.
   std::string start_dir;

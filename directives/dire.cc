@@ -1,5 +1,5 @@
 // The directive dispatcher and the statements of a group, the inclusions aside.
-#include "directives/dire.h"
+#include "markup/pass.h"
 
 #include <cstdio>
 #include <string>
@@ -117,7 +117,7 @@ bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
 
 }  // namespace
 
-void dire_exec(Context& cx) {
+void pass_directive_group(Context& cx) {
   for (;;) {
     Variable* sym = nullptr;
     const Keyword* k = nullptr;

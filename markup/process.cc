@@ -7,6 +7,7 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
+#include "markup/pass.h"
 #include "markup/skip.h"
 #include "markup/tag_line.h"
 #include "markup/tags.h"
@@ -106,7 +107,7 @@ void markup_process(Context& cx) {
   const Rule* call = nullptr;
   while (text_copy(cx, call)) {
     if (call != nullptr) {
-      cx.run->hooks.rule_call(cx, *call);
+      pass_rule_call(cx, *call);
       call = nullptr;
       continue;
     }
@@ -126,7 +127,7 @@ void markup_process(Context& cx) {
         // A directive group: one statement run per call, as long as the
         // last statement ended with ';'.
         do {
-          cx.run->hooks.directive_group(cx);
+          pass_directive_group(cx);
         } while (token_first(cx) == ';');
         break;
       case TK_NAME:
@@ -234,10 +235,9 @@ int text_copy(Context& cx, const Rule*& call) {
         if (call != nullptr) {
           out.write(std::string_view(p + i, j - i));
           const auto behind = static_cast<std::size_t>(name.data() + name.size() - p);
-          const auto in_line = cx.run->hooks.rule_call_in_line;
-          if (call->plain_expansion && in_line != nullptr) {
+          if (call->plain_expansion) {
             std::string_view left;
-            if (const std::size_t end = in_line(cx, *call, l, behind, left)) {
+            if (const std::size_t end = pass_rule_call_in_line(cx, *call, l, behind, left)) {
               // Read on behind the call, as from the start of a line. A
               // jump, not a `continue` of the scan: so the compiler keeps
               // the copy's loop tighter (4 % fewer instructions on plain text).

@@ -8,7 +8,7 @@
 namespace ryn {
 
 /// Runs the pass from the cursor to the end of the text. Rule calls and
-/// directive groups go to the run's pass hooks.
+/// directive groups go to their owners through markup/pass.h.
 void markup_process(Context& cx);
 /// Writes `text`, which holds no '<', as the pass writes plain text: in
 /// HTML mode the bytes above 127 become character references, or under -u

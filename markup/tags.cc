@@ -6,6 +6,7 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/names.h"
+#include "markup/pass.h"
 #include "markup/process.h"
 #include "markup/raw_text.h"
 #include "markup/tag_line.h"
@@ -147,7 +148,7 @@ void tag_open(Context& cx) {
   if (html5) tag_name_extend(cx);
   // The hand-over to rule application: a start tag that names a rule is a call.
   if (const Rule* rule = cx.run->rules.find(token_text(cx))) {
-    cx.run->hooks.rule_call(cx, *rule);
+    pass_rule_call(cx, *rule);
     return;
   }
   Output& out = *cx.out;

@@ -14,15 +14,4 @@ const Rule* rule_find(const Context& cx);
 void rule_load(Context& cx);
 /// Deletes every rule, newest first, saying so in verbose mode.
 void rule_free_all(Context& cx);
-
-/// Handles a call of `rule` whose name was just read (the '<' is read): a
-/// text rule's expansion is processed in place of the call, a tag rule is
-/// written as its tag and pushed on the open-tag stack. Reads the call up
-/// to and including its '>'.
-void rule_apply(Context& cx, const Rule& rule);
-/// The common case of rule_apply, taken from the line before the call is
-/// read as tokens (see PassHooks::rule_call_in_line): a text rule whose
-/// expansion is plain text, with plain values, all on `line`.
-std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view line, std::size_t at,
-                               std::string_view& left);
 }  // namespace ryn

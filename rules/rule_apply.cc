@@ -8,6 +8,7 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
+#include "markup/pass.h"
 #include "markup/process.h"
 #include "markup/tags.h"
 #include "rules/rule.h"
@@ -364,11 +365,11 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
 
 }  // namespace
 
-std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view line, std::size_t at,
-                               std::string_view& left) {
+std::size_t pass_rule_call_in_line(Context& cx, const Rule& rule, std::string_view line,
+                                   std::size_t at, std::string_view& left) {
   // Taken here: a text rule whose expansion is written as it stands, called
   // with plain values and nothing between its ')' and '>'. Everything else
-  // (an announcement, a nested pass, a message) is rule_apply's.
+  // (an announcement, a nested pass, a message) is pass_rule_call's.
   if (!kFastPaths || !rule.plain_expansion || cx.verbose || !rule_fits(rule, cx.cursor) ||
       cx.run->nesting >= kMaxNesting)
     return 0;
@@ -403,7 +404,7 @@ std::size_t rule_apply_in_line(Context& cx, const Rule& rule, std::string_view l
   return i + 1;
 }
 
-void rule_apply(Context& cx, const Rule& rule) {
+void pass_rule_call(Context& cx, const Rule& rule) {
   // The expansion is numbered from the line on which the call's name ends,
   // and shows the column behind the name while it is being built.
   const Cursor at = cx.cursor;

@@ -14,7 +14,6 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/process.h"
-#include "rules/rule.h"
 
 namespace ryn {
 namespace {
@@ -33,7 +32,6 @@ class Chain {
  public:
   explicit Chain(int n) : path_(std::filesystem::temp_directory_path() /
                                 ("ryn_chain_" + std::to_string(::getpid()) + ".html")) {
-    run_.hooks.rule_call = rule_apply;  // the chain holds rule calls only
     for (int i = 0; i < n; ++i) {
       Rule r;
       r.name = name(i);
