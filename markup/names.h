@@ -1,11 +1,14 @@
 // Tag names as HTML reads them: compared in any case, and under HTML5
-// markup running on over '-' and ':' (custom elements, namespaced names).
+// markup running on over '-' and ':' (custom elements, namespaced names);
+// the names of void and pre elements.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
+#include "core/context.h"
+#include "core/run_state.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -38,6 +41,40 @@ inline std::size_t tag_name_end(std::string_view line, std::size_t from) {
     ++from;
   }
   return from;
+}
+
+/// Void elements: copied, never pushed, so they need no end tag. The HTML5
+/// list is recognised in any case; the classic one only as written here.
+inline bool tag_is_void(std::string_view name, bool html5) {
+  switch (name.size()) {
+    case 2:
+      return html5 ? tag_name_in(name, {"br", "hr"}) : name == "br" || name == "hr";
+    case 3:
+      return html5 ? tag_name_in(name, {"col", "img", "wbr"}) : name == "img";
+    case 4:
+      return html5 ? tag_name_in(name, {"area", "base", "link", "meta"})
+                   : name == "link" || name == "meta";
+    case 5: return html5 && tag_name_in(name, {"embed", "input", "param", "track"});
+    case 6: return html5 && tag_name_in(name, {"keygen", "source"});
+    default: return false;
+  }
+}
+
+/// Whether a start tag named `name` opens a pre element, whose content is
+/// copied verbatim: "pre" or "PRE".
+inline bool tag_is_pre(std::string_view name) {
+  return name.size() == 3 && (name == "pre" || name == "PRE");
+}
+
+/// A plain start tag written whole, with `last` the last byte of it before
+/// its '>' outside quotes (0 for none): its element is open from now on,
+/// unless it is void or, under HTML5 markup, the tag ends in "/>".
+inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
+  const bool html5 = cx.html5_markup();
+  // Browsers ignore the slash of script and style, which are raw text and
+  // never come here.
+  if ((last == '/' && html5) || tag_is_void(name, html5)) return;
+  cx.run->tag_stack.push(name);
 }
 
 }  // namespace ryn

@@ -59,7 +59,7 @@ void write_entity(Output& out, unsigned char c) {
 // p[0] (128 or more) among the `n` bytes left on the line: 2 to 4, or 0 when
 // the bytes there are no such sequence (a lone continuation byte, an overlong
 // form, a surrogate, a code point past U+10FFFF, a sequence cut short).
-std::size_t text_utf8_length(const char* p, std::size_t n) {
+std::size_t plain_utf8_length(const char* p, std::size_t n) {
   const auto b = [p](std::size_t k) { return static_cast<unsigned char>(p[k]); };
   const unsigned char c = b(0);
   std::size_t length;
@@ -97,7 +97,7 @@ void end_tag_drop(Context& cx) {
 // the end of the text. A call that the rules take whole from its line is
 // written with the text; any other start tag that names a rule is read up
 // to the end of its name, as tag_open reads it, and its rule set in `call`.
-int text_copy(Context& cx, const Rule*& call);
+int plain_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
@@ -105,7 +105,7 @@ void comment_copy(Context& cx, int k);
 
 void markup_process(Context& cx) {
   const Rule* call = nullptr;
-  while (text_copy(cx, call)) {
+  while (plain_copy(cx, call)) {
     if (call != nullptr) {
       pass_rule_call(cx, *call);
       call = nullptr;
@@ -147,7 +147,7 @@ namespace {
 
 // Where the scan of plain text from p[j] stops: at a '<', at a byte that the
 // pass writes otherwise (128 or more, in HTML), or at n.
-[[gnu::always_inline]] inline std::size_t text_scan(bool html, const char* p, std::size_t j,
+[[gnu::always_inline]] inline std::size_t plain_scan(bool html, const char* p, std::size_t j,
                                                     std::size_t n) {
   if (html) return scan_html_text(p, j, n);
   // An empty line's view may hold no pointer, which memchr must not get.
@@ -161,11 +161,11 @@ namespace {
 // run; any other byte ends the run, which is written, and goes out as its
 // character reference, the next run beginning behind it. Returns where the
 // scan goes on.
-[[gnu::always_inline]] inline std::size_t text_high_byte(Output& out, bool utf8, const char* p,
+[[gnu::always_inline]] inline std::size_t plain_high_byte(Output& out, bool utf8, const char* p,
                                                          std::size_t& i, std::size_t j,
                                                          std::size_t n) {
   if (utf8) {
-    if (const std::size_t k = text_utf8_length(p + j, n - j)) return j + k;
+    if (const std::size_t k = plain_utf8_length(p + j, n - j)) return j + k;
   }
   out.write(std::string_view(p + i, j - i));
   write_entity(out, static_cast<unsigned char>(p[j]));
@@ -175,16 +175,16 @@ namespace {
 
 // Writes the plain text of p[i, n) up to the first '<' as the pass writes
 // it; returns where that '<' stands, or n.
-[[gnu::always_inline]] inline std::size_t text_put(const Context& cx, Output& out, const char* p,
+[[gnu::always_inline]] inline std::size_t plain_put(const Context& cx, Output& out, const char* p,
                                                    std::size_t i, std::size_t n) {
   // Read once: a write to the output may alias any byte of the context.
   const bool html = cx.html;
   const bool utf8 = cx.utf8;
   std::size_t j = i;
   for (;;) {
-    j = text_scan(html, p, j, n);
+    j = plain_scan(html, p, j, n);
     if (j == n || p[j] == '<') break;
-    j = text_high_byte(out, utf8, p, i, j, n);
+    j = plain_high_byte(out, utf8, p, i, j, n);
   }
   out.write(std::string_view(p + i, j - i));
   return j;
@@ -194,7 +194,7 @@ namespace {
 // reading the last one as tokens leaves: a start tag's name or what a call
 // leaves (`passed`, empty when nothing was passed over), or the '>' of an
 // end tag. What comes next may quote it (the end of the text right after a '<').
-void text_passed(Context& cx, std::string_view passed, bool end) {
+void plain_passed(Context& cx, std::string_view passed, bool end) {
   if (passed.empty()) return;
   if (end)
     cx.run->token_text.assign(1, '>');
@@ -202,7 +202,7 @@ void text_passed(Context& cx, std::string_view passed, bool end) {
     cx.run->token_text.assign(passed);
 }
 
-int text_copy(Context& cx, const Rule*& call) {
+int plain_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
   const bool html = cx.html;
@@ -222,7 +222,7 @@ int text_copy(Context& cx, const Rule*& call) {
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     std::size_t j = i;
     for (;;) {
-      j = text_scan(html, p, j, n);
+      j = plain_scan(html, p, j, n);
       if (j == n) break;
       if (p[j] == '<') {
         std::string_view name;
@@ -256,13 +256,13 @@ int text_copy(Context& cx, const Rule*& call) {
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
           out.write(std::string_view(p + i, j - i));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
-          text_passed(cx, passed, passed_end);
+          plain_passed(cx, passed, passed_end);
           return 1;
         }
         ++j;  // HTML reads a '<' that opens nothing as text
         continue;
       }
-      j = text_high_byte(out, utf8, p, i, j, n);
+      j = plain_high_byte(out, utf8, p, i, j, n);
     }
     out.write(std::string_view(p + i, n - i));
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
@@ -270,46 +270,14 @@ int text_copy(Context& cx, const Rule*& call) {
     cx.cursor.column = 0;
   read_on:;
   }
-  text_passed(cx, passed, passed_end);
+  plain_passed(cx, passed, passed_end);
   return 0;
 }
 
 }  // namespace
 
-void text_write(Context& cx, std::string_view text) {
-  text_put(cx, *cx.out, text.data(), 0, text.size());
-}
-
-int tag_copy_rest_any(Context& cx) {
-  Output& out = *cx.out;
-  // HTML has no escapes in attribute values; the classic markup lets a
-  // backslash shield the quote after it.
-  const bool escapes = !cx.html5_markup();
-  // The last byte written outside quotes (a line end counts), for the caller
-  // to see whether the tag ended in "/>"; 0 when there was none.
-  int last = 0;
-  // The quote of the quoted run being copied, or 0. What a line holds of the
-  // tag is written at once.
-  char quote = 0;
-  while (cx.cursor.line < cx.lines) {
-    const std::string_view l = cx.line(cx.cursor.line);
-    const std::size_t n = l.size();
-    const auto from = static_cast<std::size_t>(cx.cursor.column);
-    const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
-    if (j < n) {
-      out.write(l.substr(from, j - from));
-      if (j > from) last = static_cast<unsigned char>(l[j - 1]);
-      cx.cursor.column = static_cast<std::int32_t>(j + 1);
-      return last;
-    }
-    out.write(l.substr(from));
-    out.put('\n');
-    // Within a quoted run the last byte outside quotes is its opening quote.
-    last = quote == 0 ? '\n' : static_cast<unsigned char>(quote);
-    ++cx.cursor.line;
-    cx.cursor.column = 0;
-  }
-  fatal(&cx, "EOF inside a string");
+void markup_write_text(Context& cx, std::string_view text) {
+  plain_put(cx, *cx.out, text.data(), 0, text.size());
 }
 
 namespace {

@@ -13,7 +13,6 @@
 #include "core/run_state.h"
 #include "markup/names.h"
 #include "markup/raw_text.h"
-#include "markup/tag_line.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 

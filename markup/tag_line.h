@@ -1,7 +1,6 @@
 // The tags that the text copy passes over: a plain start tag or a matching
 // end tag that stands whole on its line needs nothing but the open-tag
-// stack. Inline, as the copy runs it for nearly every tag; the void and pre
-// elements are told here for the general path too.
+// stack. Inline, as the copy runs it for nearly every tag.
 #pragma once
 
 #include <cstddef>
@@ -16,40 +15,6 @@
 #include "scanner/token.h"
 
 namespace ryn {
-
-/// Void elements: copied, never pushed, so they need no end tag. The HTML5
-/// list is recognised in any case; the classic one only as written here.
-inline bool tag_is_void(std::string_view name, bool html5) {
-  switch (name.size()) {
-    case 2:
-      return html5 ? tag_name_in(name, {"br", "hr"}) : name == "br" || name == "hr";
-    case 3:
-      return html5 ? tag_name_in(name, {"col", "img", "wbr"}) : name == "img";
-    case 4:
-      return html5 ? tag_name_in(name, {"area", "base", "link", "meta"})
-                   : name == "link" || name == "meta";
-    case 5: return html5 && tag_name_in(name, {"embed", "input", "param", "track"});
-    case 6: return html5 && tag_name_in(name, {"keygen", "source"});
-    default: return false;
-  }
-}
-
-/// Whether a start tag named `name` opens a pre element, whose content is
-/// copied verbatim: "pre" or "PRE".
-inline bool tag_is_pre(std::string_view name) {
-  return name.size() == 3 && (name == "pre" || name == "PRE");
-}
-
-/// A plain start tag written whole, with `last` the last byte of it before
-/// its '>' outside quotes (0 for none): its element is open from now on,
-/// unless it is void or, under HTML5 markup, the tag ends in "/>".
-inline void tag_plain_opened(Context& cx, std::string_view name, int last) {
-  const bool html5 = cx.html5_markup();
-  // Browsers ignore the slash of script and style, which are raw text and
-  // never come here.
-  if ((last == '/' && html5) || tag_is_void(name, html5)) return;
-  cx.run->tag_stack.push(name);
-}
 
 /// The start or end tag whose '<' is byte `lt` of line `l`, when it stands
 /// whole on the line with its name right after "<" or "</" and asks for

@@ -5,11 +5,10 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
 #include "markup/names.h"
 #include "markup/pass.h"
-#include "markup/process.h"
 #include "markup/raw_text.h"
-#include "markup/tag_line.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -70,30 +69,14 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
   if (k > 0) stack.resize(k);
 }
 
-}  // namespace
-
+// Pushes a tag name (never empty) on the open-tag stack.
 void tag_push(Context& cx, std::string_view name) {
   RYN_ASSERT(cx.run, !name.empty(), "tag");
   cx.run->tag_stack.push(name);
 }
 
-Str tag_rule_element(const Context& cx, const Rule& rule) {
-  Str name = *rule.tag;
-  // The body begins right behind the tag's name as the rule file gave it.
-  if (cx.html5_markup()) name.append(rule.body, 0, tag_name_end(rule.body, 0));
-  return name;
-}
-
-void tag_rule_opened(Context& cx, const Rule& rule, int last) {
-  if (!cx.html5_markup()) {
-    tag_push(cx, *rule.tag);
-    return;
-  }
-  if (last == '/') return;
-  const Str name = tag_rule_element(cx, rule);
-  if (!tag_is_void(name, true)) tag_push(cx, name);
-}
-
+// Pops the innermost name into the token text; an empty stack leaves the
+// empty string there.
 void tag_pop(Context& cx) {
   TagStack& stack = cx.run->tag_stack;
   Str& text = cx.run->token_text;
@@ -105,16 +88,8 @@ void tag_pop(Context& cx) {
   stack.pop();
 }
 
-bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
-  if (at >= line.size()) return false;
-  const unsigned char c = static_cast<unsigned char>(line[at]);
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!' || c == '?' ||
-      c == '\\')
-    return true;
-  if (!token_is_name_char(c)) return false;
-  return cx.run->rules.find(line.substr(at, tag_name_end(line, at) - at)) != nullptr;
-}
-
+// Under HTML5 markup: appends to the token text, a name just read, the rest
+// of the tag name that '-' and ':' continue, and moves the cursor behind it.
 void tag_name_extend(Context& cx) {
   if (cx.cursor.line >= cx.lines) return;
   const std::string_view l = cx.line(cx.cursor.line);
@@ -135,6 +110,71 @@ void tag_name_extend(Context& cx) {
     text.append(l, i, j - i);
   }
   cx.cursor.column = static_cast<std::int32_t>(j);
+}
+
+// The element that a call of the tag rule `rule` opens and that its end tags
+// are checked against: the rule's tag, which under HTML5 markup runs on over
+// the name characters, '-' and ':' at the start of the body, as a tag name in
+// text does (`<card> = <my-card>` opens my-card).
+Str tag_rule_element(const Context& cx, const Rule& rule) {
+  Str name = *rule.tag;
+  // The body begins right behind the tag's name as the rule file gave it.
+  if (cx.html5_markup()) name.append(rule.body, 0, tag_name_end(rule.body, 0));
+  return name;
+}
+
+}  // namespace
+
+void tag_rule_opened(Context& cx, const Rule& rule, int last) {
+  if (!cx.html5_markup()) {
+    tag_push(cx, *rule.tag);
+    return;
+  }
+  if (last == '/') return;
+  const Str name = tag_rule_element(cx, rule);
+  if (!tag_is_void(name, true)) tag_push(cx, name);
+}
+
+bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
+  if (at >= line.size()) return false;
+  const unsigned char c = static_cast<unsigned char>(line[at]);
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!' || c == '?' ||
+      c == '\\')
+    return true;
+  if (!token_is_name_char(c)) return false;
+  return cx.run->rules.find(line.substr(at, tag_name_end(line, at) - at)) != nullptr;
+}
+
+int tag_copy_rest_any(Context& cx) {
+  Output& out = *cx.out;
+  // HTML has no escapes in attribute values; the classic markup lets a
+  // backslash shield the quote after it.
+  const bool escapes = !cx.html5_markup();
+  // The last byte written outside quotes (a line end counts), for the caller
+  // to see whether the tag ended in "/>"; 0 when there was none.
+  int last = 0;
+  // The quote of the quoted run being copied, or 0. What a line holds of the
+  // tag is written at once.
+  char quote = 0;
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t n = l.size();
+    const auto from = static_cast<std::size_t>(cx.cursor.column);
+    const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
+    if (j < n) {
+      out.write(l.substr(from, j - from));
+      if (j > from) last = static_cast<unsigned char>(l[j - 1]);
+      cx.cursor.column = static_cast<std::int32_t>(j + 1);
+      return last;
+    }
+    out.write(l.substr(from));
+    out.put('\n');
+    // Within a quoted run the last byte outside quotes is its opening quote.
+    last = quote == 0 ? '\n' : static_cast<unsigned char>(quote);
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  fatal(&cx, "EOF inside a string");
 }
 
 void tag_warn_unclosed(const Context& at) {

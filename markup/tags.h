@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/fast_paths.h"
 #include "base/memory.h"
 #include "core/context.h"
 #include "core/rule.h"
@@ -15,21 +16,11 @@ void tag_open(Context& cx);
 /// Handles an end tag after its '<' and '/'.
 void tag_close(Context& cx);
 
-/// Pushes a tag name (never empty) on the open-tag stack.
-void tag_push(Context& cx, std::string_view name);
-/// The element that a call of the tag rule `rule` opens and that its end tags
-/// are checked against: the rule's tag, which under HTML5 markup runs on over
-/// the name characters, '-' and ':' at the start of the body, as a tag name in
-/// text does (`<card> = <my-card>` opens my-card).
-Str tag_rule_element(const Context& cx, const Rule& rule);
 /// A call of the tag rule `rule` written whole, with `last` the last byte of
 /// it before its '>' (0 for none): without HTML5 markup its tag is pushed,
 /// whatever it is; under HTML5 markup its element is pushed unless it is void
 /// or the call ends in "/>", as for a plain start tag.
 void tag_rule_opened(Context& cx, const Rule& rule, int last);
-/// Pops the innermost name into the token text; an empty stack leaves the
-/// empty string there.
-void tag_pop(Context& cx);
 
 /// Under HTML5 markup, whether the '<' just before byte `at` of `line` opens
 /// markup: a letter, '/', '!', '?' or '\\' after it does; a digit, '_' or '.'
@@ -37,13 +28,29 @@ void tag_pop(Context& cx);
 /// blank, '=', the line end, a byte of 128 or more) leaves the '<' as text.
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at);
 
-/// Under HTML5 markup: appends to the token text, a name just read, the rest
-/// of the tag name that '-' and ':' continue, and moves the cursor behind it.
-void tag_name_extend(Context& cx);
-
 /// The end of a run under HTML5 markup: "Tag <%s> is never closed" for each
 /// tag still open, innermost first, except those whose end tag HTML lets an
 /// author omit; positioned at `at`.
 void tag_warn_unclosed(const Context& at);
+
+/// tag_copy_rest for a rest of any form: what the check inline below
+/// leaves to a call.
+int tag_copy_rest_any(Context& cx);
+/// Copies the rest of a tag, quoted runs whole, up to its '>' (consumed, not
+/// written). Returns the last byte written outside quotes (a closing quote
+/// after a quoted run), 0 when nothing was written: '/' for a tag closed by "/>".
+inline int tag_copy_rest(Context& cx) {
+  // The most common rest is the '>' alone (a call's end, a tag without
+  // attributes): checked here, where it costs no call.
+  if (kFastPaths && cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const auto at = static_cast<std::size_t>(cx.cursor.column);
+    if (at < l.size() && l[at] == '>') {
+      cx.cursor.column += 1;
+      return 0;
+    }
+  }
+  return tag_copy_rest_any(cx);
+}
 
 }  // namespace ryn

@@ -343,7 +343,7 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
     text.clear();
     rule_put_pieces(rule, actuals, true, [&text](std::string_view s) { text.append(s); });
     if (text.find('<') != Str::npos) return false;
-    text_write(cx, text);
+    markup_write_text(cx, text);
     if (!cx.inline_rules) cx.out->put('\n');
   }
   rule_leave_ref(cx, rule);
