@@ -269,11 +269,16 @@ class Driver {
 
 int app_main(int argc, char** argv) {
   // --help and --version come before everything else: nothing is read,
-  // written or reported.
+  // written or reported but a write that fails (a full device, a closed
+  // standard output).
   if (const std::optional<std::string> text = early_text(argc, argv)) {
-    std::fwrite(text->data(), 1, text->size(), stdout);
-    return 0;
+    const bool written = std::fwrite(text->data(), 1, text->size(), stdout) == text->size();
+    if (std::fflush(stdout) == 0 && written) return 0;
+    message_print(nullptr, "Error! ", "I/O error");
+    return 1;
   }
+  // A run that cannot make them safe opens nothing: it could not even say why.
+  if (!file_fill_standard_streams()) return 1;
   try {
     file_note_standard_streams();
     Driver driver(argc, argv);

@@ -1,8 +1,11 @@
 // Opening files by name.
 #include "base/file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "base/file_map.h"
@@ -33,6 +36,19 @@ void file_note_standard_streams() {
   struct stat st;
   for (int fd = 1; fd <= 2; ++fd)
     if (::fstat(fd, &st) == 0) written_files().files.insert(file_id_of(st));
+}
+
+bool file_fill_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is this one: those below it are open.
+    const int got = ::open("/dev/null", O_RDWR);
+    if (got != fd) {
+      if (got >= 0) ::close(got);
+      return false;
+    }
+  }
+  return true;
 }
 
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {

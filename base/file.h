@@ -54,4 +54,9 @@ bool file_is_written(const struct stat& st);
 /// as a run starts.
 void file_note_standard_streams();
 
+/// Opens each of the descriptors 0, 1 and 2 that is closed on /dev/null, so
+/// that no file the run opens takes its place (a message would go into a
+/// page). False when one cannot be opened; called first thing in a run.
+bool file_fill_standard_streams();
+
 }  // namespace ryn

@@ -6,13 +6,37 @@
 
 namespace ryn {
 
+namespace {
+
+// A text as a message shows it: a control byte (0-31, 127) in a name that a
+// document chose would reach the terminal and could drive it, so it is
+// written as \x and two lower-case hex digits. Bytes 128-255 stay as they
+// are: names may be UTF-8.
+void append_shown(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 32 && c != 127) continue;
+    out.append(text, from, i - from);
+    out += "\\x";
+    out.push_back(kHex[c >> 4]);
+    out.push_back(kHex[c & 15]);
+    from = i + 1;
+  }
+  out.append(text, from, text.size() - from);
+}
+
+}  // namespace
+
 void FmtArg::append_to(std::string& out, char conv) const {
   if (is_text_) {
-    out.append(text_);
+    append_shown(out, text_);
     return;
   }
   if (conv == 'c') {
-    out.push_back(static_cast<char>(is_signed_ ? s_ : static_cast<std::int64_t>(u_)));
+    const char c = static_cast<char>(is_signed_ ? s_ : static_cast<std::int64_t>(u_));
+    append_shown(out, std::string_view(&c, 1));
     return;
   }
   if (is_signed_)

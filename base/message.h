@@ -46,7 +46,9 @@ class FmtArg {
 };
 
 /// Formats a message: %s, %i, %d, %u, %li and %c take the arguments in order,
-/// %% writes a percent sign. Strings may hold any byte, NUL included.
+/// %% writes a percent sign. Strings may hold any byte, NUL included; a
+/// control byte (0-31, 127) in a string argument is written as \x and two
+/// lower-case hex digits, so that no name can drive a terminal.
 std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args);
 
 /// Writes message lines to standard error as they stand.

@@ -287,7 +287,7 @@ a.txt
 --- out w/a.txt.html noeol
 --- stderr esc
 Warning. No rule file loaded
-a.txt:1:16. Error! Can't open file 'x\0y'
+a.txt:1:16. Error! Can't open file 'x\\x00y'
 --- status 1
 
 ### an absolute path holding a NUL byte is denied
@@ -300,7 +300,7 @@ a.txt
 --- out w/a.txt.html noeol
 --- stderr esc
 Warning. No rule file loaded
-a.txt:1:17. Error! Access denied: '/x\0y'
+a.txt:1:17. Error! Access denied: '/x\\x00y'
 --- status 1
 
 ### allowed: nested folders, ./ and links that stay inside, for every inclusion and open

@@ -216,7 +216,7 @@ page.txt
 old: rule
 --- stderr esc
 Warning. No rule file loaded
-page.txt:1:1. Error! Can't write dependency of 'a\nb.html'
+page.txt:1:1. Error! Can't write dependency of 'a\\x0ab.html'
 --- status 1
 
 ### a dependency file that cannot be written

@@ -328,7 +328,27 @@ a.txt
 --- out a.txt.html noeol
 --- stderr esc
 Warning. No rule file loaded
-a.txt:1:16. Error! Can't open file 'x\0y'
+a.txt:1:16. Error! Can't open file 'x\\x00y'
+--- status 1
+
+### control bytes in a path are shown as \x escapes in its message, bytes above 127 as they are
+An escape sequence in a name would otherwise reach the terminal and drive it.
+--- file a.txt esc
+<\\inhtml "\x1b[2J\tx\x7f\xc3\xa9">
+--- args
+a.txt
+--- out a.txt.html noeol
+--- stderr esc
+Warning. No rule file loaded
+a.txt:1:22. Error! Can't open file '\\x1b[2J\\x09x\\x7f\xc3\xa9'
+--- status 1
+
+### a control byte in the name of a document is shown escaped in the position of its messages too
+--- args esc
+d\x01.txt
+--- stderr esc
+Warning. No rule file loaded
+d\\x01.txt:1:1. Error! Can't open file 'd\\x01.txt'
 --- status 1
 
 ### a document of inryn that cannot be opened is reported in the including text behind the path's '>'

@@ -62,8 +62,7 @@ a.txt:2:4. Warning. '</>>' without matching '<>>'
    out noeol |<div></
    stderr    |Warning. No rule file loaded
              |a.txt:2:1. Warning. EOF inside a string
-             |a.txt:2:1. Error! '>' expected instead of 'abc
-             |'
+             |a.txt:2:1. Error! '>' expected instead of 'abc\x0a'
    status 1
 
 ### tags left open carry over to the next document of the run
