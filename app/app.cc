@@ -195,7 +195,7 @@ class Driver {
   }
 
   // -D name=value, or -D name for the integer 1: a run variable defined as a
-  // var statement defines it.
+  // let statement defines it, so that a later -D of the name replaces it.
   void define_variable(std::string_view arg) {
     const std::size_t eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
@@ -217,7 +217,7 @@ class Driver {
         var.s = Str(value);
       }
     }
-    var_define(cx_, std::move(var));
+    var_let(cx_, std::move(var));
   }
 
   void process_string(std::string_view text, std::string_view file) {

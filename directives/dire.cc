@@ -29,6 +29,7 @@ void dire_dec(Context& cx);
 void dire_open(Context& cx);
 void dire_close(Context& cx);
 void dire_var(Context& cx);
+void dire_let(Context& cx);
 
 struct Keyword {
   std::string_view name;
@@ -41,6 +42,7 @@ constexpr Keyword dire_table[] = {
     {"inhtml", dire_inhtml}, {"intext", dire_intext}, {"open", dire_open},
     {"var", dire_var},       {"if", dire_if},         {"elif", dire_elif},
     {"else", dire_else},     {"end", dire_end},       {"while", dire_while},
+    {"let", dire_let},
 };
 
 const Keyword* dire_keyword(std::string_view name) {
@@ -277,7 +279,9 @@ void dire_close(Context& cx) {
   token_get(cx);
 }
 
-void dire_var(Context& cx) {
+// `name = value {, name = value}`, each value by value_eval and given to
+// `define` before the next one is read.
+void dire_definitions(Context& cx, void (*define)(const Context&, Variable)) {
   do {
     token_expect(TK_NAME, cx);
     Str name = token_text(cx);
@@ -285,9 +289,13 @@ void dire_var(Context& cx) {
     Variable var;
     static_cast<Value&>(var) = value_eval(cx, ",;>");
     var.name = std::move(name);
-    var_define(cx, std::move(var));
+    define(cx, std::move(var));
   } while (token_first(cx) == ',');
 }
+
+void dire_var(Context& cx) { dire_definitions(cx, var_define); }
+
+void dire_let(Context& cx) { dire_definitions(cx, var_let); }
 
 }  // namespace
 

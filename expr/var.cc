@@ -44,6 +44,17 @@ void var_define(const Context& cx, Variable sym) {
   cx.run->vars.add(std::move(sym));
 }
 
+void var_let(const Context& cx, Variable sym) {
+  Variable* old = var_find(cx, sym.name);
+  if (old == nullptr || old->type == VarType::File) {
+    var_define(cx, std::move(sym));
+    return;
+  }
+  old->type = sym.type;
+  old->i = sym.i;
+  old->s = std::move(sym.s);
+}
+
 void var_delete(const Context& cx, std::string_view name) { cx.run->vars.remove(name); }
 
 void var_close_files(const Context& cx) {

@@ -30,6 +30,10 @@ const char* var_type_name(VarType type);
 void var_check_room(const Context& cx, std::string_view name);
 /// Adds `sym` as the newest record, after the checks of var_check_room.
 void var_define(const Context& cx, Variable sym);
+/// As var_define for the integer or string `sym`, except that an integer or
+/// string variable of its name takes its type and value in place; a file
+/// variable of that name is still "Variable '%s' already defined".
+void var_let(const Context& cx, Variable sym);
 /// Removes the record named `name`, keeping the order of the others; an
 /// absent name is ignored. A file is not closed here.
 void var_delete(const Context& cx, std::string_view name);

@@ -75,19 +75,33 @@ a.txt:1:1. Warning. No rule file loaded
 b.txt:1:15. Error! Variable 'v' already defined
 --- status 1
 
-### a name defined twice on the command line
+### a later -D of a name replaces its value and type, for the documents after it
+--- file a.txt
+<\ echo x + 1 >
+--- file b.txt
+<\ echo x + "!" >
 --- args
 -D
 x=1
+a.txt
 -D
-x
+x=b
+-D
+y=c
+-D
+x=two
+b.txt
+--- out a.txt.html
+2
+--- out b.txt.html
+two!
 --- stderr
-Error! Variable 'x' already defined
---- status 1
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
 
-### a name that a var statement of an earlier document defined, with that document's prefix
+### -D does not replace a file variable that a document left open
 --- file a.txt
-<\ var x = 1 >
+<\ open x = "a.txt", "r" >
 --- args
 a.txt
 -D
@@ -98,6 +112,24 @@ x=2
 Warning. No rule file loaded
 a.txt:1:1. Error! Variable 'x' already defined
 --- status 1
+
+### -D replaces what a var statement of an earlier document defined
+--- file a.txt
+<\ var x = 1 >
+--- file b.txt
+<\ echo x >
+--- args
+a.txt
+-D
+x=2
+b.txt
+--- out a.txt.html
+
+--- out b.txt.html
+2
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
 
 ### a name that is not a run of name characters
 --- args
