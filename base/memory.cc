@@ -38,17 +38,6 @@ void* mem_alloc_uninit(std::size_t size) {
   return data;
 }
 
-void* mem_realloc(void* p, std::size_t size) {
-  RYN_ASSERT(nullptr, p != NULL, "ryn");
-  RYN_ASSERT(nullptr, *guard_of(p) == kMemGuard, "ryn");
-  if (size > std::numeric_limits<std::size_t>::max() - kHeader) mem_fail(size);
-  void* block = std::realloc(static_cast<char*>(p) - kHeader, size + kHeader);
-  if (block == nullptr) mem_fail(size);
-  void* data = static_cast<char*>(block) + kHeader;
-  *guard_of(data) = kMemGuard;
-  return data;
-}
-
 void mem_free(void* q) {
   RYN_ASSERT(nullptr, q != NULL, "ryn");
   RYN_ASSERT(nullptr, *guard_of(q) == kMemGuard, "ryn");

@@ -19,8 +19,6 @@ void* mem_alloc(std::size_t size);
 /// As mem_alloc, with the bytes left as they are: for buffers whose bytes
 /// are always written before they are read.
 void* mem_alloc_uninit(std::size_t size);
-/// Resizes a checked block, keeping its data; failure as for mem_alloc.
-void* mem_realloc(void* p, std::size_t size);
 /// Releases a checked block; asserts that it is one.
 void mem_free(void* q);
 

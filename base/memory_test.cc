@@ -1,4 +1,4 @@
-// Checked blocks: the guard word, zero-filled data, resizing.
+// Checked blocks: the guard word, zero-filled data, release checks.
 #include "base/memory.h"
 
 #include <cstring>
@@ -20,17 +20,6 @@ TEST(CheckedBlock, GuardWordInFrontOfZeroFilledData) {
 TEST(CheckedBlock, ZeroSizeIsAValidBlock) {
   void* p = mem_alloc(0);
   ASSERT_NE(p, nullptr);
-  mem_free(p);
-}
-
-TEST(CheckedBlock, ReallocKeepsDataAndGuard) {
-  auto* p = static_cast<char*>(mem_alloc(4));
-  std::memcpy(p, "abc", 4);
-  p = static_cast<char*>(mem_realloc(p, 1 << 20));
-  EXPECT_STREQ(p, "abc");
-  std::uint32_t guard;
-  std::memcpy(&guard, p - 4, 4);
-  EXPECT_EQ(guard, kMemGuard);
   mem_free(p);
 }
 

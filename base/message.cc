@@ -59,7 +59,7 @@ std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> a
     if (conv == '%') {
       out.push_back('%');
     } else if (next != args.end()) {
-      next->append_to(out, conv == 'c' ? 'c' : conv);
+      next->append_to(out, conv);
       ++next;
     }
   }

@@ -33,11 +33,6 @@ void warn(const Context* cx, std::string_view fmt, const Args&... args) {
   message_print(cx, "Warning. ", message_format(fmt, {FmtArg(args)...}));
 }
 
-template <class... Args>
-void warn_if(const Context* cx, bool cond, std::string_view fmt, const Args&... args) {
-  if (cond) warn(cx, fmt, args...);
-}
-
 /// The fatal "Allocation error [%i bytes]", positioned at `cx` when given.
 [[noreturn]] void fatal_alloc(const Context* cx, std::size_t size);
 

@@ -12,7 +12,7 @@
 #include "core/depends.h"
 #include "core/file_cache.h"
 #include "core/lines.h"
-#include "core/rule.h"
+#include "core/rule_list.h"
 #include "core/variable.h"
 
 namespace ryn {
@@ -54,10 +54,6 @@ class TagStack {
   void pop() {
     used_ = starts_.back();
     starts_.pop_back();
-  }
-  void clear() {
-    used_ = 0;
-    starts_.clear();
   }
 
  private:

@@ -21,6 +21,15 @@ namespace {
 // refused rather than resolved differently from the open.
 constexpr int kMaxLinks = 40;
 
+// Why a path is refused.
+enum class Denial {
+  None,        // the place it names lies inside the folder (or nothing will be opened)
+  Absolute,    // it starts with '/'
+  Parent,      // one of its components is ".."
+  Outside,     // following its links leads out of the folder
+  Unresolved,  // a link on its way cannot be followed to its end (too many links, unreadable)
+};
+
 // Pushes the components of `path` on `todo` so that the first one is on top.
 void push_components(std::vector<std::string>& todo, std::string_view path) {
   std::size_t end = path.size();
@@ -82,11 +91,19 @@ std::string confine_start_dir() {
   return std::string(buf.data());
 }
 
+namespace {
+
+// Whether a document may open `path`, read relative to `folder`, and if not,
+// why. `folder` is absolute and holds no links (as confine_start_dir gives).
+// Every link met is followed, the last component's included: a link that
+// points at a file not yet created is judged by where that file would be.
+// Components that do not exist are taken as written. A path holding a NUL
+// byte is left to the open, which refuses it.
 Denial confine_path(std::string_view folder, std::string_view path) {
-  if (!path.empty() && path[0] == '/') return Denial::absolute;
-  if (has_parent_component(path)) return Denial::parent;
-  if (path.find('\0') != std::string_view::npos) return Denial::none;
-  if (folder.empty()) return Denial::outside;
+  if (!path.empty() && path[0] == '/') return Denial::Absolute;
+  if (has_parent_component(path)) return Denial::Parent;
+  if (path.find('\0') != std::string_view::npos) return Denial::None;
+  if (folder.empty()) return Denial::Outside;
 
   // `at` is where the components taken so far lead. While it exists it holds
   // no links, so stepping up from it goes where the open would go.
@@ -122,7 +139,7 @@ Denial confine_path(std::string_view folder, std::string_view path) {
       continue;
     }
     std::string target;
-    if (++links > kMaxLinks || !read_link(next, target)) return Denial::unresolved;
+    if (++links > kMaxLinks || !read_link(next, target)) return Denial::Unresolved;
     // The link's text goes in place of the component, read from the folder
     // the link is in, or from the root when it is absolute.
     // (Assigned as one character: GCC 12 at -O3 takes the copy of a literal
@@ -130,14 +147,15 @@ Denial confine_path(std::string_view folder, std::string_view path) {
     if (!target.empty() && target[0] == '/') at.assign(1, '/');
     push_components(todo, target);
   }
-  return lies_inside(at, folder) ? Denial::none : Denial::outside;
+  return lies_inside(at, folder) ? Denial::None : Denial::Outside;
 }
 
-void confine_check(const Context& cx, const Str& path, std::string_view folder) {
+}  // namespace
+
+void confine_check(const Context& cx, const Str& path) {
   const RunState& run = *cx.run;
   if (!run.confined) return;
-  const std::string_view base = folder.empty() ? std::string_view(run.start_dir) : folder;
-  if (confine_path(base, std::string_view(path.data(), path.size())) != Denial::none)
+  if (confine_path(run.start_dir, std::string_view(path.data(), path.size())) != Denial::None)
     fatal(&cx, "Access denied: '%s'", path);
 }
 
@@ -147,7 +165,7 @@ void confine_check_found(const Context& cx, const Str& path, const Str& folder, 
   std::error_code ec;
   const std::filesystem::path base =
       std::filesystem::canonical(std::string(folder.data(), folder.size()), ec);
-  if (ec || confine_path(base.string(), std::string_view(relative.data(), relative.size())) != Denial::none)
+  if (ec || confine_path(base.string(), std::string_view(relative.data(), relative.size())) != Denial::None)
     fatal(&cx, "Access denied: '%s'", path);
 }
 

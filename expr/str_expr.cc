@@ -23,6 +23,22 @@ constexpr std::size_t kMaxLinePiece = 65534;
 // str_substr_into; what only some levels need lives in functions of its own,
 // so that the frames of a deep nesting stay small.
 
+// The next line of the file of a file variable, with its line feed, at most
+// kMaxLinePiece bytes; empty at the end of the file.
+Str str_read_line(const Context& cx, Variable& file) {
+  RYN_ASSERT(cx.run, file.file != NULL, "str");
+  output_flush(cx);
+  std::FILE* f = file.file.get();
+  Str line;
+  while (line.size() < kMaxLinePiece) {
+    const int c = std::getc(f);
+    if (c == EOF) break;
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return line;
+}
+
 // The value of the variable named by the token text.
 [[gnu::noinline]] std::string_view str_variable(Context& cx, bool attempt, Str& own) {
   Variable& var = var_named(cx, attempt);
@@ -117,20 +133,6 @@ bool str_try_after(Context& cx, Str& out, std::string_view set, const Variable& 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
-
-Str str_read_line(const Context& cx, Variable& file) {
-  RYN_ASSERT(cx.run, file.file != NULL, "str");
-  output_flush(cx);
-  std::FILE* f = file.file.get();
-  Str line;
-  while (line.size() < kMaxLinePiece) {
-    const int c = std::getc(f);
-    if (c == EOF) break;
-    line.push_back(static_cast<char>(c));
-    if (c == '\n') break;
-  }
-  return line;
-}
 
 std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
   // A string variable and a literal that stands on the line as it is are

@@ -30,8 +30,4 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own);
 /// The result has no name and the type VarType::Integer or VarType::String.
 Value value_eval(Context& cx, std::string_view set);
 
-/// The next line of the file of a file variable, with its line feed, at most
-/// 65534 bytes; empty at the end of the file.
-Str str_read_line(const Context& cx, Variable& file);
-
 }  // namespace ryn

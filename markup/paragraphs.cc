@@ -62,23 +62,7 @@ class ParLookAhead {
   std::string seen_messages_;
 };
 
-}  // namespace
-
-void document_load(Context& cx) {
-  text_load(cx);
-  document_wrap(cx);
-}
-
-void document_wrap(Context& cx) {
-  // A byte-order mark says the file is UTF-8, which Latin-1 would turn into
-  // three references.
-  if (cx.html && !cx.utf8 && text_has_bom(cx))
-    warn(&cx, "UTF-8 byte order mark in a Latin-1 document (see -u)");
-  if (!cx.paragraphs || !cx.html) return;
-  par_wrap(cx);
-  cx.cursor = Cursor{};
-}
-
+// Wraps the blank-line separated paragraphs of the lines held in <p>...</p>.
 void par_wrap(Context& cx) {
   const std::int32_t n = cx.lines;
   ParLookAhead look(cx);
@@ -101,5 +85,23 @@ void par_wrap(Context& cx) {
     i = j - 1;  // the loop's ++i lands on j, the blank line that may open the next paragraph
   }
 }
+
+}  // namespace
+
+void document_load(Context& cx) {
+  text_load(cx);
+  document_wrap(cx);
+}
+
+void document_wrap(Context& cx) {
+  // A byte-order mark says the file is UTF-8, which Latin-1 would turn into
+  // three references.
+  if (cx.html && !cx.utf8 && text_has_bom(cx))
+    warn(&cx, "UTF-8 byte order mark in a Latin-1 document (see -u)");
+  if (!cx.paragraphs || !cx.html) return;
+  par_wrap(cx);
+  cx.cursor = Cursor{};
+}
+
 
 }  // namespace ryn

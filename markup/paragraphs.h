@@ -14,7 +14,4 @@ void document_load(Context& cx);
 /// held.
 void document_wrap(Context& cx);
 
-/// Wraps the blank-line separated paragraphs of the lines held in <p>...</p>.
-void par_wrap(Context& cx);
-
 }  // namespace ryn

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "core/rule.h"
+#include "core/rule_list.h"
 
 namespace ryn {
 

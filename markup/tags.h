@@ -7,7 +7,7 @@
 #include "base/fast_paths.h"
 #include "base/memory.h"
 #include "core/context.h"
-#include "core/rule.h"
+#include "core/rule_list.h"
 
 namespace ryn {
 

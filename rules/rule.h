@@ -3,12 +3,10 @@
 #pragma once
 
 #include "core/context.h"
-#include "core/rule.h"
+#include "core/rule_list.h"
 
 namespace ryn {
 
-/// The rule named by the token text, or nullptr.
-const Rule* rule_find(const Context& cx);
 /// Loads the rule file named by the context's file name into the rule list; the lines of
 /// `cx` are used for the file and are empty again afterwards.
 void rule_load(Context& cx);

@@ -1,7 +1,7 @@
 // Rule files: comments and definitions read through the scanner into the
 // rule list, every fault a fatal error positioned in the rule file.
 #include "core/diag.h"
-#include "core/rule.h"
+#include "core/rule_list.h"
 #include "core/run_state.h"
 #include "rules/rule.h"
 #include "scanner/load.h"
@@ -52,7 +52,7 @@ void rule_read_body(Context& cx, Rule& rule);
 void rule_read_definition(Context& cx) {
   Rule rule;
   rule.name = token_text(cx);
-  if (rule_find(cx) != nullptr) fatal(&cx, "Redefinition of rule '<%s>'", rule.name);
+  if (cx.run->rules.find(rule.name) != nullptr) fatal(&cx, "Redefinition of rule '<%s>'", rule.name);
   int t = token_get(cx);
   if (t == '(') {
     rule_read_formals(cx, rule);
@@ -96,8 +96,6 @@ void rule_read_body(Context& cx, Rule& rule) {
 }
 
 }  // namespace
-
-const Rule* rule_find(const Context& cx) { return cx.run->rules.find(token_text(cx)); }
 
 void rule_free_all(Context& cx) {
   RuleList& rules = cx.run->rules;

@@ -294,7 +294,7 @@ std::string compose(const Body& b) {
   return r;
 }
 
-enum class Kind { file, dir, link, out, missing };
+enum class Kind { File, Dir, Link, Out, Missing };
 
 /// A section that names a path in the scratch directory.
 struct PathSection {
@@ -498,22 +498,22 @@ class CaseFileReader {
       }
       if (!check_path(line, words[1])) return;
       std::vector<std::string> flags(words.begin() + 2, words.end());
-      PathSection s{Kind::file, words[1], Body(), line, std::string()};
+      PathSection s{Kind::File, words[1], Body(), line, std::string()};
       if (kind == "file" || kind == "out") {
         if (!body_flags(line, flags, body)) return;
-        s.kind = kind == "file" ? Kind::file : Kind::out;
+        s.kind = kind == "file" ? Kind::File : Kind::Out;
       } else {
         if (!flags.empty()) {
           error(line, "a " + kind + " section takes no flags");
           return;
         }
         if (!check_empty_body(line, kind, body)) return;
-        s.kind = kind == "dir" ? Kind::dir : Kind::missing;
+        s.kind = kind == "dir" ? Kind::Dir : Kind::Missing;
       }
       s.body = std::move(body);
-      if (s.kind == Kind::out || s.kind == Kind::missing) {
+      if (s.kind == Kind::Out || s.kind == Kind::Missing) {
         for (const PathSection& other : c.checks)
-          if (other.name == s.name && (other.kind != s.kind || s.kind == Kind::missing)) {
+          if (other.name == s.name && (other.kind != s.kind || s.kind == Kind::Missing)) {
             error(line, "'" + s.name + "' is already checked at line " + std::to_string(other.line));
             return;
           }
@@ -527,7 +527,7 @@ class CaseFileReader {
         return;
       }
       if (!check_path(line, words[1]) || !check_empty_body(line, kind, body)) return;
-      PathSection s{Kind::link, words[1], Body(), line, words[2]};
+      PathSection s{Kind::Link, words[1], Body(), line, words[2]};
       c.setup.push_back(std::move(s));
     } else if (kind == "cwd") {
       if (c.has_cwd) {
@@ -715,8 +715,8 @@ class CaseFileReader {
     for (Cell* cell : {&file, &out, &err})
       if (!cell->body.lines.empty() && !body_flags(cell->body.first_line, cell->flags, cell->body)) return false;
     int file_line = file.body.first_line, out_line = out.body.first_line;
-    row.setup.push_back(PathSection{Kind::file, "a.txt", std::move(file.body), file_line, {}});
-    row.checks.push_back(PathSection{Kind::out, "a.txt.html", std::move(out.body), out_line, {}});
+    row.setup.push_back(PathSection{Kind::File, "a.txt", std::move(file.body), file_line, {}});
+    row.checks.push_back(PathSection{Kind::Out, "a.txt.html", std::move(out.body), out_line, {}});
     row.args.push_back("a.txt");
     row.has_args = true;
     row.has_stderr = !err.body.lines.empty();
@@ -846,7 +846,7 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
 
   for (const PathSection& s : c.setup) {
     fs::path p = scratch / s.name;
-    if (s.kind == Kind::dir) {
+    if (s.kind == Kind::Dir) {
       fs::create_directories(p, ec);
       if (ec) report += "  cannot create directory " + s.name + ": " + ec.message() + "\n";
       continue;
@@ -855,7 +855,7 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
     std::string why;
     if (ec) {
       report += "  cannot create the directory of " + s.name + ": " + ec.message() + "\n";
-    } else if (s.kind == Kind::link) {
+    } else if (s.kind == Kind::Link) {
       fs::create_symlink(s.target, p, ec);
       if (ec) report += "  cannot create link " + s.name + ": " + ec.message() + "\n";
     } else if (!append_file(p, compose(s.body), why)) {
@@ -897,7 +897,7 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
   // Several out sections for one path compose its expected content in order.
   std::vector<std::pair<std::string, std::string>> expected;
   for (const PathSection& s : c.checks) {
-    if (s.kind == Kind::missing) {
+    if (s.kind == Kind::Missing) {
       if (fs::symlink_status(scratch / s.name, ec).type() != fs::file_type::not_found)
         report += "  " + s.name + ": exists but must be missing\n";
       continue;

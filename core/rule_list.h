@@ -39,7 +39,7 @@ struct Rule {
   /// Attribute text of a tag rule, or the text of a text rule.
   Str body;
 
-  /// The body cut into pieces, in order; made by rule_cut_body.
+  /// The body cut into pieces, in order, as RuleList::insert cuts it.
   Vec<RulePiece> pieces;
   /// The line ends among the pieces: the expansion has one line more.
   std::int32_t line_ends = 0;
@@ -65,12 +65,6 @@ struct Rule {
   }
 };
 
-/// Cuts the body of `rule` into its pieces (see Rule::pieces). A reference
-/// is a '$', or outside quotes a '^', with the ASCII letters and digits after
-/// it; a backslash shields the quote or sigil right after it. A line end
-/// outside quotes ends a line of the expansion.
-void rule_cut_body(Rule& rule);
-
 /// The rules of the run, with an index by name. Names are unique in it.
 class RuleList {
  public:
@@ -95,7 +89,6 @@ class RuleList {
   void clear();
 
   bool empty() const { return rules_.empty(); }
-  std::size_t size() const { return rules_.size(); }
   /// The rules, oldest first.
   const Vec<Rule>& oldest_first() const { return rules_; }
 

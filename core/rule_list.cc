@@ -1,6 +1,6 @@
 // The rule list: rules kept in the order they were loaded, found by name
 // through an index, deleted all at once.
-#include "core/rule.h"
+#include "core/rule_list.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,8 +13,10 @@ bool is_ref_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-}  // namespace
-
+// Cuts the body of `rule` into its pieces (see Rule::pieces). A reference
+// is a '$', or outside quotes a '^', with the ASCII letters and digits after
+// it; a backslash shields the quote or sigil right after it. A line end
+// outside quotes ends a line of the expansion.
 void rule_cut_body(Rule& rule) {
   const Str& body = rule.body;
   const std::size_t n = body.size();
@@ -85,6 +87,8 @@ void rule_cut_body(Rule& rule) {
   }
   rule.plain_expansion = !rule.tag && rule.text_plain && !rule.unknown_ref;
 }
+
+}  // namespace
 
 void RuleList::insert(Rule rule) {
   rule_cut_body(rule);
