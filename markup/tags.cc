@@ -46,7 +46,7 @@ void pre_copy(Context& cx) {
 // (only a tag read before HTML5 markup was switched on can have pushed a void
 // name): written as it stands, matched against nothing. False when it is no
 // such end tag.
-bool void_end_tag(Context& cx, const Str& name) {
+bool void_end_tag(Context& cx, std::string_view name) {
   const TagStack& stack = cx.run->tag_stack;
   if (!tag_is_void(name, true) || (!stack.empty() && tag_name_equal(stack.top(), name)))
     return false;
@@ -115,24 +115,31 @@ void tag_name_extend(Context& cx) {
 // The element that a call of the tag rule `rule` opens and that its end tags
 // are checked against: the rule's tag, which under HTML5 markup runs on over
 // the name characters, '-' and ':' at the start of the body, as a tag name in
-// text does (`<card> = <my-card>` opens my-card).
-Str tag_rule_element(const Context& cx, const Rule& rule) {
-  Str name = *rule.tag;
+// text does (`<card> = <my-card>` opens my-card). The name is the rule's own
+// bytes, or put together in `room`.
+std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room) {
+  if (!cx.html5_markup()) return *rule.tag;
   // The body begins right behind the tag's name as the rule file gave it.
-  if (cx.html5_markup()) name.append(rule.body, 0, tag_name_end(rule.body, 0));
-  return name;
+  const std::size_t more = tag_name_end(rule.body, 0);
+  if (more == 0) return *rule.tag;
+  room.assign(*rule.tag);
+  room.append(rule.body, 0, more);
+  return room;
+}
+
+// tag_rule_opened under HTML5 markup, out of the common path.
+[[gnu::noinline]] void tag_rule_opened_html5(Context& cx, const Rule& rule, int last) {
+  if (last == '/') return;
+  Str room;
+  const std::string_view name = tag_rule_element(cx, rule, room);
+  if (!tag_is_void(name, true)) tag_push(cx, name);
 }
 
 }  // namespace
 
 void tag_rule_opened(Context& cx, const Rule& rule, int last) {
-  if (!cx.html5_markup()) {
-    tag_push(cx, *rule.tag);
-    return;
-  }
-  if (last == '/') return;
-  const Str name = tag_rule_element(cx, rule);
-  if (!tag_is_void(name, true)) tag_push(cx, name);
+  if (cx.html5_markup()) return tag_rule_opened_html5(cx, rule, last);
+  cx.run->tag_stack.push(*rule.tag);
 }
 
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
@@ -219,7 +226,12 @@ void tag_close(Context& cx) {
   if (t == TK_NAME) {
     if (html5) tag_name_extend(cx);
     const Rule* rule = cx.run->rules.find(token_text(cx));
-    const Str name = rule != nullptr && rule->tag ? tag_rule_element(cx, *rule) : token_text(cx);
+    // The name stays as it is while the token text changes: a rule's element
+    // lives with the rule, any other name is copied.
+    Str room;
+    const std::string_view name = rule != nullptr && rule->tag
+                                      ? tag_rule_element(cx, *rule, room)
+                                      : std::string_view(room.assign(token_text(cx)));
     if (html5) {
       if (void_end_tag(cx, name)) return;
       omitted_end_tags_close(cx, name);
