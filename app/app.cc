@@ -97,6 +97,8 @@ void process_into(Context& cx, const Str& name, Announce announce) {
   FilePtr file = file_open(&cx, name, "w", &st);
   cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
+  // Under -u in HTML mode the page is UTF-8 whatever its pieces hold.
+  if (cx.html && cx.utf8) out.keep_utf8();
   cx.out = &out;
   cx.run->output = &out;
   ScopeExit forget([&cx] {

@@ -1,10 +1,16 @@
 // The buffered output stream of a document.
 #include "base/output.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "base/utf8.h"
 
 namespace ryn {
 namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
+// The bytes of a converted spill are written in steps of this many.
+constexpr std::size_t kConvertedSize = 64 * 1024;
 }
 
 Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
@@ -13,7 +19,11 @@ Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
 }
 
 Output::~Output() {
-  if (file_) spill();
+  if (file_) spill(true);
+}
+
+void Output::keep_utf8() {
+  if (!converted_) converted_ = std::make_unique<Buffer>(kConvertedSize);
 }
 
 void Output::write_long(std::string_view s) {
@@ -26,10 +36,79 @@ void Output::write_long(std::string_view s) {
   }
 }
 
-void Output::spill() noexcept {
+void Output::spill(bool last) noexcept {
+  if (converted_) [[unlikely]]
+    return spill_utf8(last);
   if (used_ != 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_.get()) != used_)
     failed_ = true;
   used_ = 0;
+}
+
+void Output::put_converted(const char* p, std::size_t n) noexcept {
+  Buffer& to = *converted_;
+  while (n > 0) {
+    if (converted_used_ == to.size()) {
+      if (!failed_ && std::fwrite(to.data(), 1, converted_used_, file_.get()) != converted_used_)
+        failed_ = true;
+      converted_used_ = 0;
+    }
+    const std::size_t k = std::min(n, to.size() - converted_used_);
+    std::memcpy(to.data() + converted_used_, p, k);
+    converted_used_ += k;
+    p += k;
+    n -= k;
+  }
+}
+
+void Output::spill_utf8(bool last) noexcept {
+  const char* p = buffer_.data();
+  const std::size_t n = used_;
+  // Bytes from `from` on are still to go; `kept` is where the bytes that
+  // stay begin.
+  std::size_t from = 0;
+  std::size_t kept = n;
+  bool converted = false;
+  std::size_t j = 0;
+  while (j < n) {
+    // ASCII is skipped sixteen bytes at a time.
+    while (n - j >= 16) {
+      std::uint64_t w[2];
+      std::memcpy(w, p + j, 16);
+      if (((w[0] | w[1]) & 0x8080808080808080u) != 0) break;
+      j += 16;
+    }
+    if (j == n) break;
+    const unsigned char c = static_cast<unsigned char>(p[j]);
+    if (c < 0x80) {
+      ++j;
+      continue;
+    }
+    if (const std::size_t k = utf8_length(p + j, n - j)) {
+      j += k;
+      continue;
+    }
+    if (!last && utf8_incomplete(p + j, n - j)) {
+      kept = j;
+      break;
+    }
+    converted = true;
+    put_converted(p + from, j - from);
+    const std::string_view ref = utf8_reference(c);
+    put_converted(ref.data(), ref.size());
+    from = ++j;
+  }
+  if (!converted) {
+    if (kept != 0 && !failed_ && std::fwrite(p, 1, kept, file_.get()) != kept) failed_ = true;
+  } else {
+    put_converted(p + from, kept - from);
+    if (!failed_ && std::fwrite(converted_->data(), 1, converted_used_, file_.get()) !=
+                        converted_used_)
+      failed_ = true;
+    converted_used_ = 0;
+  }
+  // At most three bytes stay, moved to the front.
+  used_ = n - kept;
+  std::memmove(buffer_.data(), p + kept, used_);
 }
 
 bool Output::flush() {
@@ -39,14 +118,14 @@ bool Output::flush() {
 }
 
 bool Output::close() {
-  spill();
+  spill(true);
   bool ok = !failed_;
   if (std::fclose(file_.release()) != 0) ok = false;
   return ok;
 }
 
 void Output::flush_for_abort() noexcept {
-  if (file_) spill();
+  if (file_) spill(true);
 }
 
 }  // namespace ryn

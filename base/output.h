@@ -14,6 +14,15 @@ namespace ryn {
 /// A file written through a large buffer. Bytes reach the file when the buffer
 /// fills, at `flush` and at `close`. A failed write is remembered and reported
 /// by the next `flush` or `close`, which return false.
+///
+/// With `keep_utf8` on, the file receives valid UTF-8 whatever is written: on
+/// the way from the buffer to the file, every byte 128 to 255 that is no part
+/// of a well-formed sequence (see utf8_length) among the bytes written around
+/// it becomes its character reference (utf8_reference). It holds for every
+/// byte put, written or placed through `room`, so a writer needs to know
+/// nothing of it, and a sequence may come in pieces: bytes at the end of the
+/// buffer that could still begin one wait there for the next write (a flush
+/// leaves them too), and the close takes them as they are.
 class Output {
  public:
   explicit Output(FilePtr file);
@@ -42,6 +51,10 @@ class Output {
   }
   void wrote(std::size_t n) { used_ += n; }
 
+  /// From now on the file receives valid UTF-8 (see above). The bytes already
+  /// written are left as they are.
+  void keep_utf8();
+
   /// Hands everything buffered to the file, so that another reader of the
   /// file sees it; false if a write failed, now or before.
   [[nodiscard]] bool flush();
@@ -53,7 +66,13 @@ class Output {
   std::FILE* file() const { return file_.get(); }
 
  private:
-  void spill() noexcept;
+  // Hands the buffer to the file. Under keep_utf8, unless `last`, the bytes
+  // that may begin a sequence stay.
+  void spill(bool last = false) noexcept;
+  void spill_utf8(bool last) noexcept;
+  // Appends bytes converted by spill_utf8 to `converted_`, written to the
+  // file whenever it fills.
+  void put_converted(const char* p, std::size_t n) noexcept;
   void write_long(std::string_view s);
 
   FilePtr file_;
@@ -76,6 +95,10 @@ class Output {
   Buffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  // Under keep_utf8: where the bytes of a spill with references in them are
+  // put together, and how many it holds. Null otherwise.
+  std::unique_ptr<Buffer> converted_;
+  std::size_t converted_used_ = 0;
 };
 
 }  // namespace ryn

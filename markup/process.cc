@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/output.h"
+#include "base/utf8.h"
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
@@ -16,74 +17,8 @@
 namespace ryn {
 namespace {
 
-// The HTML character references of the bytes 128 to 255 (ISO 8859-1): a
-// few by name, the others by number.
-struct EntityTable {
-  char text[128][8] = {};
-  unsigned char size[128] = {};
-  constexpr EntityTable() {
-    for (int c = 128; c < 256; ++c) {
-      char* t = text[c - 128];
-      t[0] = '&';
-      t[1] = '#';
-      t[2] = static_cast<char>('0' + c / 100);
-      t[3] = static_cast<char>('0' + c / 10 % 10);
-      t[4] = static_cast<char>('0' + c % 10);
-      t[5] = ';';
-      size[c - 128] = 6;
-    }
-    name(0xA3, "&pound;");
-    name(0xA7, "&sect;");
-    name(0xB0, "&deg;");
-    name(0xE0, "&agrave;");
-    name(0xE7, "&ccedil;");
-    name(0xE8, "&egrave;");
-    name(0xE9, "&eacute;");
-    name(0xEC, "&igrave;");
-    name(0xF2, "&ograve;");
-    name(0xF9, "&ugrave;");
-  }
-  constexpr void name(int c, std::string_view ref) {
-    for (std::size_t k = 0; k < ref.size(); ++k) text[c - 128][k] = ref[k];
-    size[c - 128] = static_cast<unsigned char>(ref.size());
-  }
-};
-constexpr EntityTable kEntities;
-
 // Writes a byte of 128 to 255 as its HTML character reference.
-void write_entity(Output& out, unsigned char c) {
-  out.write(std::string_view(kEntities.text[c - 128], kEntities.size[c - 128]));
-}
-
-// The length of the well-formed UTF-8 sequence that begins with the byte
-// p[0] (128 or more) among the `n` bytes left on the line: 2 to 4, or 0 when
-// the bytes there are no such sequence (a lone continuation byte, an overlong
-// form, a surrogate, a code point past U+10FFFF, a sequence cut short).
-std::size_t plain_utf8_length(const char* p, std::size_t n) {
-  const auto b = [p](std::size_t k) { return static_cast<unsigned char>(p[k]); };
-  const unsigned char c = b(0);
-  std::size_t length;
-  // The range of the second byte: narrower after E0, ED, F0 and F4, where
-  // the full range would allow overlong forms, surrogates or too large a code point.
-  unsigned char low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (n < length || b(1) < low || b(1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if ((b(k) & 0xC0) != 0x80) return 0;
-  return length;
-}
+void write_entity(Output& out, unsigned char c) { out.write(utf8_reference(c)); }
 
 // An end tag in text mode: read and dropped, never matched.
 void end_tag_drop(Context& cx) {
@@ -165,7 +100,7 @@ namespace {
                                                          std::size_t& i, std::size_t j,
                                                          std::size_t n) {
   if (utf8) {
-    if (const std::size_t k = plain_utf8_length(p + j, n - j)) return j + k;
+    if (const std::size_t k = utf8_length(p + j, n - j)) return j + k;
   }
   out.write(std::string_view(p + i, j - i));
   write_entity(out, static_cast<unsigned char>(p[j]));

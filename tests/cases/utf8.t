@@ -100,14 +100,88 @@ a.txt
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 
-### tags, comments, declarations and pre keep every byte under -u as before
+### under -u every place of the output writes an ill-formed byte as its reference
+Attribute values, comments, declarations, processing instructions, pre,
+tag-rule and text-rule expansions, what directives print, inhtml, intext,
+-i strings and raw text: each holds a Latin-1 byte, which becomes a
+reference, and a well-formed sequence, which is kept. A sequence that comes
+together from two values is one sequence. Text mode writes the bytes as
+they stand.
+--- file r.ryn esc
+<tr> = <a title="\xe9\xc3\xa9">
+<txt> = [<b title="\xe9\xc3\xa9">\xe9\xc3\xa9</b>]
+<two($a,$b)> = <i title="$a$b">
+--- file inc.html esc
+\xe9\xc3\xa9 <x>
+--- file inc.txt esc
+\xe9\xc3\xa9 <
 --- file a.txt esc
-<a title="\xc3\xa9\xa9">x</a><!-- \xc3\xa9\xa9 --><!D \xc3\xa9\xa9><? \xa9 ?><pre>\xa9\xc3\xa9</pre>
+<p title="\xe9\xc3\xa9" data-x=\xa9>x</p><!-- \xe9\xc3\xa9 --><!D \xe9\xc3\xa9><? \xe9\xc3\xa9 ?>
+<pre>\xe9\xc3\xa9</pre>
+<tr>1</tr><txt><two("\xc3","\xa9")>2</two>
+<\\ var s = "\xe9\xc3\xa9"; echo s, "\xe9"; s >
+<\\ inhtml "inc.html"; intext "inc.txt" >
+--- file c.txt esc
+<p title="\xe9\xc3\xa9"><!-- \xe9 --><\\ echo "\xe9" ></p>
+--- file b.txt esc
+<script>\xe9\xc3\xa9</script><style>\xe9\xc3\xa9</style>
+--- args esc
+-r
+r.ryn
+-u
+a.txt
+-i
+<b title="\xe9\xc3\xa9">\xe9\xc3\xa9</b>
+i.html
+-5
+b.txt
+-t
+c.txt
+--- out a.txt.html esc
+<p title="&eacute;\xc3\xa9" data-x=&#169;>x</p><!-- &eacute;\xc3\xa9 --><!D &eacute;\xc3\xa9><? &eacute;\xc3\xa9 ?>
+<pre>&eacute;\xc3\xa9</pre>
+<a title="&eacute;\xc3\xa9">1</a><b title="&eacute;\xc3\xa9">&eacute;\xc3\xa9</b>
+<i title="\xc3\xa9">2</i>
+&eacute;\xc3\xa9&nbsp;&eacute;&eacute;\xc3\xa9
+&eacute;\xc3\xa9 <x>
+<pre>
+&eacute;\xc3\xa9 &lt;
+
+</pre>
+
+--- out i.html esc
+<b title="&eacute;\xc3\xa9">&eacute;\xc3\xa9</b>
+--- out b.txt.html esc
+<script>&eacute;\xc3\xa9</script><style>&eacute;\xc3\xa9</style>
+--- out c.txt.html esc
+<p title="\xe9\xc3\xa9"><!-- \xe9 -->\xe9
+
+### without -u the bytes of tags, comments and what directives print stay as they are
+--- file a.txt esc
+<a title="\xe9\xc3\xa9">x</a><!-- \xe9\xc3\xa9 --><\\ echo "\xe9\xc3\xa9" ><pre>\xe9</pre>
+--- args
+a.txt
+--- out a.txt.html esc
+<a title="\xe9\xc3\xa9">x</a><!-- \xe9\xc3\xa9 -->\xe9\xc3\xa9<pre>\xe9</pre>
+--- stderr
+Warning. No rule file loaded
+
+### a sequence that the output buffer's end cuts in two is kept whole
+The buffer holds 262 144 bytes: the sequence's first byte is its last.
+--- file big.html noeol repeat=262143
+x
+--- file big.html esc
+\xc3\xa9 \xe9
+--- file a.txt
+<\ inhtml "big.html" >
 --- args
 -u
 a.txt
+--- out a.txt.html noeol repeat=262143
+x
 --- out a.txt.html esc
-<a title="\xc3\xa9\xa9">x</a><!-- \xc3\xa9\xa9 --><!D \xc3\xa9\xa9><? \xa9 ?><pre>\xa9\xc3\xa9</pre>
+\xc3\xa9 &eacute;
+
 --- stderr
 Warning. No rule file loaded
 

@@ -1,0 +1,63 @@
+// The output under keep_utf8: what reaches the file is valid UTF-8, with a
+// sequence whole however its bytes were written, flushed or cut by the end.
+#include "base/output.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ryn {
+namespace {
+
+struct Written {
+  std::vector<std::string> pieces;  // written in turn, each followed by a flush
+  std::string file;                 // what the file holds after the close
+};
+
+TEST(OutputKeepUtf8, SequencesWrittenInPiecesStayWholeAndOthersBecomeReferences) {
+  const Written table[] = {
+      {{"caf\xc3", "\xa9"}, "caf\xc3\xa9"},
+      {{"\xe2", "\x82", "\xac!"}, "\xe2\x82\xac!"},
+      {{"\xf0\x9f", "\x98\x80"}, "\xf0\x9f\x98\x80"},
+      {{"\xf4\x8f\xbf", "\xbf"}, "\xf4\x8f\xbf\xbf"},
+      // Cut by the close: each byte as it stands is ill-formed.
+      {{"a\xc3"}, "a&#195;"},
+      {{"\xe0\xa0"}, "&agrave;&#160;"},
+      // A second byte that no completion makes well-formed is taken at once.
+      {{"\xe0\x9f", "\xbf"}, "&agrave;&#159;&#191;"},
+      {{"\xed\xa0", "\x80"}, "&#237;&#160;&#128;"},
+      {{"\xf0\x8f", "\xbf\xbf"}, "&#240;&#143;&#191;&#191;"},
+      {{"\xf4\x90", "\x80\x80"}, "&#244;&#144;&#128;&#128;"},
+      // A sequence broken by the next piece.
+      {{"\xc3", "x\xe9"}, "&#195;x&eacute;"},
+      {{"\xc0\x80\xff"}, "&#192;&#128;&#255;"},
+  };
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("ryn_output_" + std::to_string(::getpid()) + ".html");
+  for (const Written& w : table) {
+    {
+      Output out(FilePtr(std::fopen(path.c_str(), "w")));
+      out.keep_utf8();
+      for (const std::string& p : w.pieces) {
+        out.write(p);
+        ASSERT_TRUE(out.flush());
+      }
+      ASSERT_TRUE(out.close());
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), w.file) << w.pieces[0];
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace ryn
