@@ -4,15 +4,269 @@
 
 #include <string>
 
+#include "base/fast_paths.h"
 #include "base/scope_exit.h"
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "markup/byte_scan.h"
+#include "markup/names.h"
 #include "scanner/load.h"
 #include "scanner/token.h"
 
 namespace ryn {
 
 namespace {
+
+// The blank lines that part no paragraphs: those inside a comment or inside
+// an element whose content a browser keeps as it stands or reads as raw
+// text (pre, script, style, textarea), in every mode. The text is read as
+// the pass reads it as far as finding those needs: a tag's quoted values, a
+// declaration, a group's literals and comments are passed over, so that
+// nothing in them opens such an element; a start tag that names a rule is a
+// call. The lines are read once, when the first blank line asks.
+class ParOpaque {
+ public:
+  explicit ParOpaque(const Context& cx) : cx_(cx) {}
+
+  /// Whether line `l` begins inside a comment or such an element.
+  bool inside(std::int32_t l) {
+    if (inside_.empty()) scan();
+    return inside_[static_cast<std::size_t>(l)] != 0;
+  }
+
+ private:
+  std::string_view line(std::int32_t l) const { return cx_.line(l); }
+  bool at_end() const { return at_.line >= cx_.lines; }
+  std::size_t column() const { return static_cast<std::size_t>(at_.column); }
+  void next_line() { at_ = Cursor{at_.line + 1, 0}; }
+
+  // The lines after the one where a region began, up to the one where it
+  // ends (the cursor's), begin inside it.
+  void region_from(std::int32_t begun) {
+    const std::int32_t last = at_end() ? cx_.lines - 1 : at_.line;
+    for (std::int32_t l = begun + 1; l <= last; ++l) inside_[static_cast<std::size_t>(l)] = 1;
+  }
+
+  void scan() {
+    inside_.assign(static_cast<std::size_t>(cx_.lines) + 1, 0);
+    const bool html5 = cx_.html5_markup();
+    if (kFastPaths && !may_open(html5)) return;
+    at_ = Cursor{};
+    while (!at_end()) {
+      const std::string_view l = line(at_.line);
+      const char* p = l.data();
+      const std::size_t n = l.size();
+      std::size_t j = column();
+      bool moved = false;
+      for (;;) {
+        j = j < n ? scan_byte(p, j, n, '<') : n;
+        if (j == n) break;
+        const std::size_t k = j + 1;
+        // An end tag, and a start tag that opens none of the elements and
+        // ends on its line, are passed over here as construct() would.
+        if (kFastPaths && k < n) {
+          if (p[k] == '/') {
+            j = k + 1;
+            continue;
+          }
+          if ((p[k] >= 'a' && p[k] <= 'z') || (p[k] >= 'A' && p[k] <= 'Z')) {
+            std::size_t e = k + 1;
+            while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
+            if (html5) e = tag_name_end(l, e);
+            if (!opaque_name(std::string_view(p + k, e - k))) {
+              char quote = 0;
+              const std::size_t gt = e < n && p[e] == '>' ? e : scan_tag_end(p, e, n, quote, !html5);
+              if (gt < n) {
+                j = gt + 1;
+                continue;
+              }
+            }
+          }
+        }
+        at_.column = static_cast<std::int32_t>(k);
+        const std::int32_t begun = at_.line;
+        const bool on = construct();
+        if (opened_) region_from(begun);
+        if (!on) return;  // it ran to the end of the text
+        moved = true;     // read on from the cursor
+        break;
+      }
+      if (!moved) next_line();
+    }
+  }
+
+  // Whether some '<' of the text may begin a comment or one of the elements,
+  // wherever it stands: false when none does, and no line is inside one.
+  bool may_open(bool html5) const {
+    for (std::int32_t k = 0; k < cx_.lines; ++k) {
+      const std::string_view l = line(k);
+      const char* p = l.data();
+      const std::size_t n = l.size();
+      for (std::size_t j = 0; j < n; ++j) {
+        j = scan_byte(p, j, n, '<');
+        if (j == n) break;
+        // The classic markup reads a name after white space, on this line or a later one.
+        if (j + 1 == n || (!html5 && token_is_space(static_cast<unsigned char>(p[j + 1]))))
+          return !html5;
+        if (l.substr(j + 1).starts_with("!--")) return true;
+        std::size_t e = j + 1;
+        while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
+        if (html5) e = tag_name_end(l, e);
+        if (opaque_name(std::string_view(p + j + 1, e - j - 1))) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether a start tag of this name opens an element whose blank lines stay.
+  static bool opaque_name(std::string_view name) {
+    switch (name.size()) {
+      case 3: return tag_name_equal(name, "pre");
+      case 5: return tag_name_equal(name, "style");
+      case 6: return tag_name_equal(name, "script");
+      case 8: return tag_name_equal(name, "textarea");
+      default: return false;
+    }
+  }
+
+  // What follows the '<' before the cursor. Sets `opened_` when it was a comment or one of the
+  // elements, now read through its end (or to the end of the text); false
+  // when a tag or group runs to the end of the text.
+  bool construct() {
+    opened_ = false;
+    const bool html5 = cx_.html5_markup();
+    // The classic markup reads the token after '<' past white space.
+    if (!html5) skip_space();
+    if (at_end()) return true;
+    const std::string_view l = line(at_.line);
+    if (column() == l.size()) return true;  // a '<' at the end of the line is text
+    const char c = l[column()];
+    if (c == '!' && l.substr(column()).starts_with("!--")) {
+      at_.column += 3;
+      opened_ = true;
+      return find_seq("-->");
+    }
+    if (c == '!' || c == '?') return tag_rest();
+    if (c == '\\') {
+      at_.column += 1;
+      return group();
+    }
+    if (!token_is_name_char(static_cast<unsigned char>(c))) return true;  // an end tag, or text
+    std::size_t end = column() + 1;
+    while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
+    if (html5) end = tag_name_end(l, end);
+    const std::string_view name = l.substr(column(), end - column());
+    const bool call = cx_.run->rules.find(name) != nullptr;
+    // Under HTML5 markup a name that no letter begins is a call or text.
+    if (html5 && !call && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return true;
+    at_.column = static_cast<std::int32_t>(end);
+    if (!tag_rest()) return false;
+    if (call || !opaque_name(name)) return true;
+    opened_ = true;
+    end_tag(name, html5);
+    return true;
+  }
+
+  void skip_space() {
+    for (; !at_end(); next_line()) {
+      const std::string_view l = line(at_.line);
+      std::size_t j = column();
+      while (j < l.size() && token_is_space(static_cast<unsigned char>(l[j]))) ++j;
+      if (j < l.size()) {
+        at_.column = static_cast<std::int32_t>(j);
+        return;
+      }
+    }
+  }
+
+  // Behind the next `seq` (on one line); false at the end of the text.
+  bool find_seq(std::string_view seq) {
+    for (; !at_end(); next_line()) {
+      const std::size_t j = line(at_.line).find(seq, column());
+      if (j != std::string_view::npos) {
+        at_.column = static_cast<std::int32_t>(j + seq.size());
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Behind the '>' that ends a tag, quoted runs passed over as the pass
+  // copies them; false when the tag runs to the end of the text.
+  bool tag_rest() {
+    const bool escapes = !cx_.html5_markup();
+    char quote = 0;
+    for (; !at_end(); next_line()) {
+      const std::string_view l = line(at_.line);
+      const std::size_t j = scan_tag_end(l.data(), column(), l.size(), quote, escapes);
+      if (j < l.size()) {
+        at_.column = static_cast<std::int32_t>(j + 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Behind the end tag `</name`, in any case, that closes the element.
+  void end_tag(std::string_view name, bool html5) {
+    while (find_seq("</")) {
+      const std::string_view l = line(at_.line);
+      const std::size_t i = column(), behind = i + name.size();
+      if (behind > l.size() || !tag_name_equal(l.substr(i, name.size()), name)) continue;
+      if (behind < l.size()) {
+        const auto b = static_cast<unsigned char>(l[behind]);
+        if (token_is_name_char(b) || (html5 && (b == '-' || b == ':'))) continue;
+      }
+      at_.column = static_cast<std::int32_t>(behind);
+      return;
+    }
+  }
+
+  // The next byte, '\n' at a line end, -1 at the end of the text.
+  int get() {
+    if (at_end()) return -1;
+    const std::string_view l = line(at_.line);
+    if (column() == l.size()) {
+      next_line();
+      return '\n';
+    }
+    return static_cast<unsigned char>(l[static_cast<std::size_t>(at_.column++)]);
+  }
+
+  // The statements of a group up to its '>', as the skipped text reads
+  // them: string literals whole, and a '!' where a statement begins a
+  // comment to the end of the line.
+  bool group() {
+    bool statement = true;  // where a statement begins
+    for (;;) {
+      const int c = get();
+      if (c == -1) return false;
+      if (c == '>') return true;
+      if (c == ';') {
+        statement = true;
+      } else if (c == '!' && statement) {
+        int d;
+        do d = get();
+        while (d != '\n' && d != -1);
+      } else if (c == '"' || c == '\'') {
+        statement = false;
+        for (int d = get(); d != c; d = get()) {
+          if (d == -1) return false;
+          if (d == '\\' && get() == -1) return false;
+        }
+      } else if (!token_is_space(c)) {
+        statement = false;
+      }
+    }
+  }
+
+  const Context& cx_;
+  Cursor at_;
+  bool opened_ = false;
+  // Per line, whether it begins inside; one entry more, so that it is never
+  // empty once the lines are read.
+  Vec<unsigned char> inside_;
+};
 
 
 // The token that paragraph wrapping looks at after a blank line: the one that
@@ -66,6 +320,9 @@ class ParLookAhead {
 void par_wrap(Context& cx) {
   const std::int32_t n = cx.lines;
   ParLookAhead look(cx);
+  ParOpaque opaque(cx);
+  // A blank line parts paragraphs unless it stands inside such content.
+  auto parts = [&](std::int32_t k) { return cx.line(k).empty() && !opaque.inside(k); };
   // A wrapped line is built here and copied into the context's store.
   Str joined;
   auto wrap = [&](std::int32_t k, std::string_view before, std::string_view after) {
@@ -75,10 +332,10 @@ void par_wrap(Context& cx) {
     cx.set_line(k, joined);
   };
   for (std::int32_t i = 0; i < n - 1; ++i) {
-    if (!cx.line(i).empty()) continue;
+    if (!parts(i)) continue;
     if (look.token_from(i + 1) == '<') continue;
     std::int32_t j = i + 2;
-    while (j < n && !cx.line(j).empty()) ++j;
+    while (j < n && !parts(j)) ++j;
     if (j >= n) continue;
     wrap(i + 1, "<p>", "");
     wrap(j - 1, "", "</p>");

@@ -237,6 +237,157 @@ z</p>
 --- stderr
 Warning. No rule file loaded
 
+### paragraph mode leaves the content of pre, script, style, textarea and comments alone
+A blank line inside them parts no paragraphs, in the classic markup and under
+-5 alike; a "<pre>" in a quoted value, a comment or a group opens nothing.
+--- file a.txt
+Title
+
+Before the code.
+
+<pre>
+a
+
+b
+</pre>
+
+Between <b>one</b>
+and two.
+
+<script>
+var a = 1;
+
+var b = 2;
+</script>
+<style>
+p {}
+
+</style>
+
+<textarea name="t">
+first
+
+second
+
+</textarea>
+
+<!-- a comment
+
+with <pre> in it -->
+
+Text then <pre>
+x
+
+</pre>
+
+<span title="<pre>">not pre</span><\ if "<pre>" == "" >x<\ end >
+
+After.
+
+end
+--- args
+-p
+-o
+classic.html
+a.txt
+-5
+-o
+html5.html
+a.txt
+--- out classic.html
+Title
+
+<p>Before the code.</p>
+
+<pre>
+a
+
+b
+</pre>
+
+<p>Between <b>one</b>
+and two.</p>
+
+<script>
+var a = 1;
+
+var b = 2;
+</script>
+<style>
+p {}
+
+</style>
+
+<textarea name="t">
+first
+
+second
+
+</textarea>
+
+<!-- a comment
+
+with <pre> in it -->
+
+<p>Text then <pre>
+x
+
+</pre></p>
+
+<span title="<pre>">not pre</span>
+
+<p>After.</p>
+
+end
+--- out html5.html
+Title
+
+<p>Before the code.</p>
+
+<pre>
+a
+
+b
+</pre>
+
+<p>Between <b>one</b>
+and two.</p>
+
+<script>
+var a = 1;
+
+var b = 2;
+</script>
+<style>
+p {}
+
+</style>
+
+<textarea name="t">
+first
+
+second
+
+</textarea>
+
+<!-- a comment
+
+with <pre> in it -->
+
+<p>Text then <pre>
+x
+
+</pre></p>
+
+<span title="<pre>">not pre</span>
+
+<p>After.</p>
+
+end
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+
 ### a large document that empties its own file goes on with the text it loaded
 A large file is read where the system keeps its bytes; writing the file must
 not change the text being processed.
