@@ -1,9 +1,11 @@
 // Make dependencies: the records of the run and the dependency file.
 #include "core/depends.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/file.h"
@@ -54,13 +56,32 @@ void dep_append_rule(std::string& text, const DepRecord& r) {
   text += '\n';
 }
 
-// The first path of the records that holds a line end, or nullptr.
+// Whether make and ninja both read `path` back as written once dep_escape
+// has escaped it. Each refused form would change what the file says: a
+// control byte ends a name for ninja, and a line end the rule for make;
+// ':' ';' '|' '=' '%' start other kinds of rules, lists or assignments of
+// make, and '\' escapes the byte after it; '*' '?' '[' ']' are globs and a
+// leading '~' is a home folder; '.' and an upper-case letter may start a
+// special target (.IGNORE); `x(y)` is member y of the archive x; quotes,
+// '&', '<', '>', '^' and '`' end a name for ninja.
+bool dep_representable(const Str& path) {
+  for (const char c : path) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) return false;
+  }
+  if (path.find_first_of(":;|=%*?[]'\"\\&<>^`") != Str::npos) return false;
+  if (!path.empty() && path[0] == '~') return false;
+  if (path.size() > 1 && path[0] == '.' && path[1] >= 'A' && path[1] <= 'Z') return false;
+  const std::size_t open = path.find('(');
+  return !(open != Str::npos && open > 0 && path.size() > open + 2 && path.back() == ')');
+}
+
+// The first path of the records that dep_representable refuses, or nullptr.
 const Str* dep_unwritable(const Vec<DepRecord>& records) {
-  const auto bad = [](const Str& p) { return p.find_first_of("\n\r") != Str::npos; };
   for (const DepRecord& r : records) {
-    if (bad(r.name)) return &r.name;
+    if (!dep_representable(r.name)) return &r.name;
     for (const Str& p : r.prerequisites)
-      if (bad(p)) return &p;
+      if (!dep_representable(p)) return &p;
   }
   return nullptr;
 }
@@ -124,15 +145,31 @@ void dep_write(const Context& cx) {
   if (const Str* bad = dep_unwritable(d.records)) fatal(&cx, "Can't write dependency of '%s'", *bad);
   const std::string text = dep_text(d.records);
   const Str& name = *d.file;
-  // Written beside the file and renamed over it, so that a reader finds the
-  // old file or the new one, never a part of it.
-  const Str temp = name + "." + Str(std::to_string(::getpid()).c_str()) + ".tmp";
-  FilePtr f = file_try_open(temp, "w");
-  if (!f) fatal(&cx, "Can't open file '%s'", name);
+  // The place is replaced by a regular file: a link, a FIFO or a device
+  // there is not the run's to replace.
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) fatal(&cx, "Can't open file '%s'", name);
+  // Written beside the file, under a new name that nothing else can hold (a
+  // link planted there would lead the writes elsewhere), and renamed over
+  // it, so that a reader finds the old file or the new one, never a part of
+  // it.
+  std::string temp(name.data(), name.size());
+  temp += ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) fatal(&cx, "Can't open file '%s'", name);
   bool renamed = false;
   ScopeExit drop([&] {
-    if (!renamed) std::remove(temp.c_str());
+    if (!renamed) ::unlink(temp.c_str());
   });
+  // mkstemp gives the owner alone access; the file gets what a new file
+  // gets, as the output pages do.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  FilePtr f(::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "w") : nullptr);
+  if (!f) {
+    ::close(fd);
+    fatal(&cx, "Can't open file '%s'", name);
+  }
   const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
   const bool closed = std::fclose(f.release()) == 0;
   if (!written || !closed) fatal(&cx, "I/O error");

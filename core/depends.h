@@ -56,9 +56,13 @@ void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>
 void dep_end(Context& cx);
 /// Notes that the output being written read the file `path`, if it records.
 void dep_read(const Context& cx, const Str& path);
-/// Writes the dependency file, when one is wanted: to a temporary name beside
-/// it, then renamed over it. A path holding a line end is the fatal "Can't
-/// write dependency of '%s'", raised before anything is written.
+/// Writes the dependency file, when one is wanted: to a new temporary file
+/// beside it, then renamed over it. A path that make or ninja would read
+/// otherwise than written (holding a control byte or one of : ; | = % * ?
+/// [ ] ' " \ & < > ^ `, beginning with ~ or with . and an upper-case
+/// letter, or of the form x(y)) is the fatal "Can't write dependency of
+/// '%s'", and a place that holds something other than a regular file the
+/// fatal "Can't open file '%s'", both raised before anything is written.
 void dep_write(const Context& cx);
 
 }  // namespace ryn

@@ -219,6 +219,197 @@ Warning. No rule file loaded
 page.txt:1:1. Error! Can't write dependency of 'a\\x0ab.html'
 --- status 1
 
+### a name that make or ninja would read otherwise is refused when the file would be written
+Each document creates a file with a hostile name, then reads it, so that it
+would be recorded.
+--- table
+-- ':' starts a list of targets
+   args      -M d.d
+   file      |<\ open f = "x:y", "w"; close f; open f = "x:y", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'x:y'
+   status 1
+-- ';' starts a recipe and '=' an assignment: the name that gave out.html a recipe
+   args      -M d.d
+   file      |<\ open f = "V=x;+touch${IFS}PWNED", "w"; close f; open f = "V=x;+touch${IFS}PWNED", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'V=x;+touch${IFS}PWNED'
+   status 1
+-- '|' starts the order-only prerequisites
+   args      -M d.d
+   file      |<\ open f = "a|b", "w"; close f; open f = "a|b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a|b'
+   status 1
+-- '%' makes a pattern rule
+   args      -M d.d
+   file      |<\ open f = "50%", "w"; close f; open f = "50%", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of '50%'
+   status 1
+-- '*' is a glob
+   args      -M d.d
+   file      |<\ open f = "*.txt", "w"; close f; open f = "*.txt", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of '*.txt'
+   status 1
+-- '?' is a glob
+   args      -M d.d
+   file      |<\ open f = "a?", "w"; close f; open f = "a?", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a?'
+   status 1
+-- '[' and ']' are globs
+   args      -M d.d
+   file      |<\ open f = "[x]", "w"; close f; open f = "[x]", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of '[x]'
+   status 1
+-- ']' alone is refused as well
+   args      -M d.d
+   file      |<\ open f = "x]", "w"; close f; open f = "x]", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'x]'
+   status 1
+-- a tab splits the name
+   args      -M d.d
+   file      |<\ open f = "a\tb", "w"; close f; open f = "a\tb", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a\x09b'
+   status 1
+-- a backslash escapes the byte after it, a line end when it is the last
+   args      -M d.d
+   file      |<\ open f = "back\\", "w"; close f; open f = "back\\", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'back\'
+   status 1
+-- a single quote ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "it's", "w"; close f; open f = "it's", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'it's'
+   status 1
+-- a double quote ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "say \"x\"", "w"; close f; open f = "say \"x\"", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'say "x"'
+   status 1
+-- '&' ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "a&b", "w"; close f; open f = "a&b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a&b'
+   status 1
+-- '<' ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "a<b", "w"; close f; open f = "a<b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a<b'
+   status 1
+-- '>' ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "a>b", "w"; close f; open f = "a>b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a>b'
+   status 1
+-- '^' ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "a^b", "w"; close f; open f = "a^b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a^b'
+   status 1
+-- '`' ends a name for ninja
+   args      -M d.d
+   file      |<\ open f = "a`b", "w"; close f; open f = "a`b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a`b'
+   status 1
+-- '.' and an upper-case letter may name a special target
+   args      -M d.d
+   file      |<\ open f = ".IGNORE", "w"; close f; open f = ".IGNORE", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of '.IGNORE'
+   status 1
+-- a leading '~' is a home folder
+   args      -M d.d
+   file      |<\ open f = "~root", "w"; close f; open f = "~root", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of '~root'
+   status 1
+-- x(y) is the member y of the archive x
+   args      -M d.d
+   file      |<\ open f = "lib(m.o)", "w"; close f; open f = "lib(m.o)", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'lib(m.o)'
+   status 1
+-- any other control byte ends a name for ninja
+   args      -M d.d
+   file esc  |<\\ open f = "a\x01b", "w"; close f; open f = "a\x01b", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a\x01b'
+   status 1
+
+### names that both make and ninja read as written are kept
+--- file page.txt esc
+<\\ open f = ".hidden", "w"; close f; open f = ".hidden", "r"; close f; open g = "photo (1).jpg", "w" >
+<\\ close g; inhtml "photo (1).jpg"; open f = "a~b,c@d+e!f{g}-h", "w"; close f; inhtml "a~b,c@d+e!f{g}-h" >
+<\\ open f = "x()", "w"; close f; inhtml "x()"; open f = "(y)", "w"; close f; inhtml "(y)" >
+<\\ open f = "caf\xc3\xa9", "w"; close f; inhtml "caf\xc3\xa9" >
+--- args
+-M
+deps.d
+page.txt
+--- out deps.d esc
+page.txt.html: page.txt .hidden photo\\ (1).jpg a~b,c@d+e!f{g}-h x() (y) caf\xc3\xa9
+
+.hidden:
+photo\\ (1).jpg:
+a~b,c@d+e!f{g}-h:
+x():
+(y):
+caf\xc3\xa9:
+--- stderr
+Warning. No rule file loaded
+
+### a dependency file that is a link is not replaced, nor is the file it points to written
+--- file target.txt
+kept
+--- link deps.d target.txt
+--- file page.txt
+p
+--- args
+-M
+deps.d
+page.txt
+--- out target.txt
+kept
+--- stderr
+Warning. No rule file loaded
+page.txt:1:1. Error! Can't open file 'deps.d'
+--- status 1
+
 ### a dependency file that cannot be written
 --- file page.txt
 p
