@@ -50,6 +50,7 @@ constexpr std::string_view kHelp =
     "  -D name[=value]  define a variable: integer, string, or 1 without a value\n"
     "  -M file          write make dependencies to file when the run succeeds\n"
     "  -I folder        search folder for inclusions not in the working folder\n"
+    "  -w               where: notes under messages point at their cause\n"
     "  --help           print this help\n"
     "  --version        print the version\n";
 
@@ -89,12 +90,23 @@ std::optional<std::int32_t> decimal_int32(std::string_view s) {
   return static_cast<std::int32_t>(v);
 }
 
-// Runs the markup pass over the lines held by `cx` into a new file `name`;
-// `announce` gives the progress message once the file is open.
+// Opens a file that the command line names, which `by` notes under -w
+// ("named on the command line by -o"; empty for a name the run made up).
+template <class Open>
+auto open_named(Context& cx, std::string_view by, Open open) {
+  NoteState& notes = cx.run->notes;
+  notes.argument = by;
+  ScopeExit forget([&notes] { notes.argument = {}; });
+  return open();
+}
+
+// Runs the markup pass over the lines held by `cx` into a new file `name`,
+// which `by` notes as open_named does; `announce` gives the progress message
+// once the file is open.
 template <class Announce>
-void process_into(Context& cx, const Str& name, Announce announce) {
+void process_into(Context& cx, const Str& name, std::string_view by, Announce announce) {
   struct stat st;
-  FilePtr file = file_open(&cx, name, "w", &st);
+  FilePtr file = open_named(cx, by, [&] { return file_open(&cx, name, "w", &st); });
   cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
   // Under -u in HTML mode the page is UTF-8 whatever its pieces hold.
@@ -138,6 +150,8 @@ class Driver {
         cx_.html5 = true;
       } else if (a == "-n") {
         cx_.inline_rules = true;
+      } else if (a == "-w") {
+        run_.notes.on = true;
       } else if (a == "-e") {
         rule_free_all(cx_);
         rule_files_.clear();
@@ -168,7 +182,7 @@ class Driver {
     // Files that the documents opened and never closed; after a fatal error
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
-    dep_write(cx_);
+    open_named(cx_, "named on the command line by -M", [&] { dep_write(cx_); });
     if (cx_.html5) warn_unclosed_tags();
     info(&cx_, "Ok.");
   }
@@ -191,7 +205,7 @@ class Driver {
   void load_rules(std::string_view file) {
     cx_.file_name = Str(file);
     info(&cx_, "Loading rules from file %s", file);
-    rule_load(cx_);
+    open_named(cx_, "named on the command line by -r", [&] { rule_load(cx_); });
     cx_.file_name.reset();
     rule_files_.push_back(Str(file));
   }
@@ -230,7 +244,7 @@ class Driver {
     dep_begin(cx_, *cx_.output_name, nullptr, rule_files_);
     last_text_name_ = cx_.file_name;
     last_text_end_ = cx_.lines;
-    process_into(cx_, *cx_.output_name, [&] {
+    process_into(cx_, *cx_.output_name, "named on the command line by -i", [&] {
       info(&cx_, "Preprocessing on file %s the string: %s", file, text);
     });
     dep_end(cx_);
@@ -244,12 +258,13 @@ class Driver {
     const SharedStr saved = cx_.output_name;
     if (run_.rules.empty()) warn(&cx_, "No rule file loaded");
     cx_.file_name = file;
-    document_load(cx_);
+    open_named(cx_, "named on the command line as a source file", [&] { document_load(cx_); });
     last_text_name_ = cx_.file_name;
     last_text_end_ = cx_.lines;
+    const std::string_view by = cx_.output_name ? "named on the command line by -o" : "";
     if (!cx_.output_name) cx_.output_name = file + ".html";
     dep_begin(cx_, *cx_.output_name, &file, rule_files_);
-    process_into(cx_, *cx_.output_name, [&] {
+    process_into(cx_, *cx_.output_name, by, [&] {
       info(&cx_, "Preprocessing file %s into file %s", file, *cx_.output_name);
     });
     dep_end(cx_);

@@ -12,6 +12,7 @@
 #include "base/scope_exit.h"
 #include "core/context.h"
 #include "core/diag.h"
+#include "core/files.h"
 #include "core/run_state.h"
 
 namespace ryn {
@@ -148,7 +149,7 @@ void dep_write(const Context& cx) {
   // The place is replaced by a regular file: a link, a FIFO or a device
   // there is not the run's to replace.
   struct stat st;
-  if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) fatal(&cx, "Can't open file '%s'", name);
+  if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) file_cant_open(&cx, name);
   // Written beside the file, under a new name that nothing else can hold (a
   // link planted there would lead the writes elsewhere), and renamed over
   // it, so that a reader finds the old file or the new one, never a part of
@@ -156,7 +157,7 @@ void dep_write(const Context& cx) {
   std::string temp(name.data(), name.size());
   temp += ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) fatal(&cx, "Can't open file '%s'", name);
+  if (fd < 0) file_cant_open(&cx, name);
   bool renamed = false;
   ScopeExit drop([&] {
     if (!renamed) ::unlink(temp.c_str());
@@ -168,12 +169,12 @@ void dep_write(const Context& cx) {
   FilePtr f(::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "w") : nullptr);
   if (!f) {
     ::close(fd);
-    fatal(&cx, "Can't open file '%s'", name);
+    file_cant_open(&cx, name);
   }
   const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
   const bool closed = std::fclose(f.release()) == 0;
   if (!written || !closed) fatal(&cx, "I/O error");
-  if (std::rename(temp.c_str(), name.c_str()) != 0) fatal(&cx, "Can't open file '%s'", name);
+  if (std::rename(temp.c_str(), name.c_str()) != 0) file_cant_open(&cx, name);
   renamed = true;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "base/message.h"
+#include "core/cursor.h"
+#include "core/notes.h"
 
 namespace ryn {
 
@@ -12,8 +14,36 @@ struct Context;
 
 /// Prints one message line: the position prefix when `cx` has a file name,
 /// then `label`, then `text`, then a newline. While the run state's
-/// `message_record` is set, the line is also appended to it.
-void message_print(const Context* cx, std::string_view label, std::string_view text);
+/// `message_record` is set, the line is also appended to it. Under -w an
+/// error or a warning is followed by its notes: `notes` when given, then
+/// those of the nested passes that `cx` stands in.
+void message_print(const Context* cx, std::string_view label, std::string_view text,
+                   const NoteList* notes = nullptr);
+/// The same, positioned at `at` in the text of `cx` instead of its cursor.
+void message_print_at(const Context* cx, Cursor at, std::string_view label, std::string_view text,
+                      const NoteList* notes = nullptr);
+
+/// Whether messages about `cx` get notes (-w is on).
+bool notes_on(const Context* cx);
+
+/// A fatal error whose notes `add_notes(NoteList&)` adds; it is called only
+/// under -w, so that without it nothing of them is worked out.
+template <class AddNotes, class... Args>
+[[noreturn]] void fatal_noted(const Context* cx, AddNotes add_notes, std::string_view fmt,
+                              const Args&... args) {
+  NoteList notes;
+  if (notes_on(cx)) add_notes(notes);
+  message_print(cx, "Error! ", message_format(fmt, {FmtArg(args)...}), &notes);
+  throw FatalError{};
+}
+
+/// A warning whose notes `add_notes(NoteList&)` adds, as fatal_noted.
+template <class AddNotes, class... Args>
+void warn_noted(const Context* cx, AddNotes add_notes, std::string_view fmt, const Args&... args) {
+  NoteList notes;
+  if (notes_on(cx)) add_notes(notes);
+  message_print(cx, "Warning. ", message_format(fmt, {FmtArg(args)...}), &notes);
+}
 
 /// Fatal error: prints "Error! " and the message, then ends the run (status 1).
 template <class... Args>

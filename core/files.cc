@@ -10,8 +10,20 @@ namespace ryn {
 
 FilePtr file_open(const Context* cx, const Str& name, const char* mode, struct stat* st) {
   FilePtr f = file_try_open(name, mode, st);
-  if (!f) fatal(cx, "Can't open file '%s'", name);
+  if (!f) file_cant_open(cx, name);
   return f;
+}
+
+void file_cant_open(const Context* cx, const Str& name) {
+  fatal_noted(
+      cx,
+      [cx](NoteList& notes) {
+        const std::string_view by = cx->run->notes.argument;
+        if (by.empty()) return;
+        // The message's own place: the command line has none.
+        notes.push_back(Note{NotePlace{cx->file_name, cx->cursor}, std::string(by)});
+      },
+      "Can't open file '%s'", name);
 }
 
 void file_close(const Context* cx, FilePtr& file) {

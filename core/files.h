@@ -12,6 +12,9 @@ namespace ryn {
 /// `st` as for file_try_open.
 FilePtr file_open(const Context* cx, const Str& name, const char* mode,
                   struct stat* st = nullptr);
+/// The fatal "Can't open file '%s'"; under -w, while the command line names
+/// the file being opened (see NoteState::argument), noted as named there.
+[[noreturn]] void file_cant_open(const Context* cx, const Str& name);
 /// Closes `file`; a failure is the fatal "I/O error".
 void file_close(const Context* cx, FilePtr& file);
 

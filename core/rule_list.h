@@ -9,6 +9,8 @@
 
 #include "base/fast_paths.h"
 #include "base/memory.h"
+#include "base/shared_str.h"
+#include "core/cursor.h"
 #include "core/name_index.h"
 
 namespace ryn {
@@ -38,6 +40,11 @@ struct Rule {
   std::optional<Str> tag;
   /// Attribute text of a tag rule, or the text of a text rule.
   Str body;
+  /// Where it was defined: the rule file, the '<' of the definition and the
+  /// body's first byte (for the notes of -w).
+  SharedStr file;
+  Cursor defined_at;
+  Cursor body_at;
 
   /// The body cut into pieces, in order, as RuleList::insert cuts it.
   Vec<RulePiece> pieces;

@@ -12,6 +12,7 @@
 #include "core/depends.h"
 #include "core/file_cache.h"
 #include "core/lines.h"
+#include "core/notes.h"
 #include "core/rule_list.h"
 #include "core/variable.h"
 
@@ -94,6 +95,8 @@ struct RunState final : AbortFlush {
   Depends deps;
   /// The bytes of files included so far, for the inclusions that follow.
   FileCache file_cache;
+  /// What the notes of -w need, kept while it is on.
+  NoteState notes;
   /// The folder the run started in, without links (empty if it could not be
   /// found); relative paths are read from it, as ryn never changes folder.
   std::string start_dir;

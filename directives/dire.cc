@@ -147,6 +147,10 @@ void pass_directive_group(Context& cx) {
       dire_assign(cx, *sym);
       return;
     }
+    // The keyword's name ends at the cursor, on its line.
+    if (cx.run->notes.on) [[unlikely]]
+      cx.run->notes.statement_at =
+          Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(k->name.size())};
     k->run(cx);
     const char c = token_first(cx);
     if (c == ';') continue;

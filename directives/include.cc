@@ -53,7 +53,13 @@ namespace {
   while (gt == std::string_view::npos) {
     if (++e == n) {
       doc.cursor = Cursor{};
-      fatal(&doc, "EOF inside a tag");
+      fatal_noted(
+          &doc,
+          [&doc, k](NoteList& notes) {
+            const auto lt = static_cast<std::int32_t>(doc.line(k).find("<body"));
+            notes.push_back(note_began(doc.run->notes, doc.file_name, Cursor{k, lt}, "tag"));
+          },
+          "EOF inside a tag");
     }
     gt = doc.line(e).find('>');
   }
@@ -161,10 +167,27 @@ const Str* include_held(Context& cx, const Str& path) {
   document_wrap(child);
 }
 
+// Under -w, the markup pass over the included file `child`, noted as a
+// nested pass whose statement's keyword stands at `keyword` in `cx`; with
+// `body`, the body cut first.
+[[gnu::noinline]] void include_process_noted(Context& cx, Context& child, Cursor keyword,
+                                             bool body) {
+  NoteFrame frame;
+  frame.caller_file = cx.file_name;
+  frame.call_at = keyword;
+  frame.file = child.file_name;
+  NoteFrameScope scope(cx.run->notes, std::move(frame));
+  if (body) body_cut(child);
+  markup_process(child);
+}
+
 // inryn and inbody: the path, then the file processed in a child context,
 // with `body` choosing the body cut. The token text is put back afterwards, so
 // that the group goes on after the path's ';' or ends at its '>'.
 void include_processed(Context& cx, bool body) {
+  // Under -w the pass over the file is noted as nested in this text, at the
+  // statement's keyword (read before the path is evaluated).
+  const Cursor keyword = cx.run->notes.statement_at;
   Context child = cx.child();
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   Str path = found.path;
@@ -181,8 +204,12 @@ void include_processed(Context& cx, bool body) {
   // path, where an editor can go to it.
   include_load(cx, child, held);
   if (child.lines > 0) {
-    if (body) body_cut(child);
-    markup_process(child);
+    if (cx.run->notes.on) [[unlikely]] {
+      include_process_noted(cx, child, keyword, body);
+    } else {
+      if (body) body_cut(child);
+      markup_process(child);
+    }
     text_unload(child);
   }
   cx.run->token_text = saved;

@@ -33,6 +33,15 @@ void end_tag_drop(Context& cx) {
 // written with the text; any other start tag that names a rule is read up
 // to the end of its name, as tag_open reads it, and its rule set in `call`.
 int plain_copy(Context& cx, const Rule*& call);
+
+// Under -w: notes where the '<' of the construct that plain_copy stopped at
+// stands, for the notes that point at it. It is just behind the cursor, or,
+// for a call (`call`), in front of the name just read.
+[[gnu::noinline]] void note_lt(Context& cx, bool call) {
+  Cursor& lt = cx.run->notes.lt;
+  lt = cx.cursor;
+  lt.column -= call ? static_cast<std::int32_t>(token_text(cx).size()) + 1 : 1;
+}
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
@@ -41,6 +50,8 @@ void comment_copy(Context& cx, int k);
 void markup_process(Context& cx) {
   const Rule* call = nullptr;
   while (plain_copy(cx, call)) {
+    if (cx.run->notes.on) [[unlikely]]
+      note_lt(cx, call != nullptr);
     if (call != nullptr) {
       pass_rule_call(cx, *call);
       call = nullptr;
@@ -251,7 +262,12 @@ void comment_copy(Context& cx, int k) {
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
-  fatal(&cx, "Invalid html comment tag");
+  fatal_noted(
+      &cx,
+      [&cx](NoteList& notes) {
+        notes.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "comment"));
+      },
+      "Invalid html comment tag");
 }
 
 }  // namespace

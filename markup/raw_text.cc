@@ -68,7 +68,13 @@ void raw_text_copy(Context& cx, std::string_view name) {
                        static_cast<std::size_t>(stop.column - cx.cursor.column)));
   }
   cx.cursor = stop;
-  if (!end) fatal(&cx, "EOF inside a tag");
+  if (!end)
+    fatal_noted(
+        &cx,
+        [&cx](NoteList& notes) {
+          notes.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "tag"));
+        },
+        "EOF inside a tag");
 }
 
 }  // namespace ryn

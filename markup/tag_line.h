@@ -62,7 +62,8 @@ namespace ryn {
     call = rule;
     return 0;
   }
-  if (tag_is_pre(tag_name) || (html5 && raw_text_element(tag_name))) return 0;
+  // Under -w the general path notes where the tag was opened.
+  if (tag_is_pre(tag_name) || (html5 && raw_text_element(tag_name)) || run.notes.on) return 0;
   int last = 0;
   std::size_t gt = j;
   if (j == n || p[j] != '>') {

@@ -22,6 +22,71 @@ bool is_omissible(std::string_view name) {
                             "head", "body", "html"});
 }
 
+// Under -w: where the start tag just pushed was opened, at the '<' that the
+// markup pass noted.
+[[gnu::noinline]] void tag_note_opened(Context& cx) {
+  NoteState& notes = cx.run->notes;
+  const std::size_t depth = cx.run->tag_stack.size() - 1;
+  if (notes.tag_places.size() <= depth) notes.tag_places.resize(depth + 1);
+  notes.tag_places[depth] = note_place(notes, cx.file_name, notes.lt);
+}
+
+// The note "<NAME> was opened here" for the tag `name` at `depth` on the
+// open-tag stack, when it was opened under -w.
+void tag_opened_note(const Context& cx, std::size_t depth, std::string_view name, NoteList& out) {
+  const Vec<NotePlace>& places = cx.run->notes.tag_places;
+  if (depth >= places.size() || !places[depth].file) return;
+  out.push_back(Note{places[depth], "<" + std::string(name) + "> was opened here"});
+}
+
+// The note "the tag began here" at the '<' of the tag being read.
+void tag_began_note(const Context& cx, NoteList& out) {
+  out.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "tag"));
+}
+
+// Under -w, the note on a tag whose rest, read from `start` on, ran to the
+// end of the text: where the quoted run left open began, or else the tag's
+// '<' that the markup pass noted.
+[[gnu::noinline]] void tag_rest_began_note(const Context& cx, Cursor start, bool escapes,
+                                           NoteList& out) {
+  const NoteState& notes = cx.run->notes;
+  char quote = 0;
+  Cursor opened;
+  for (Cursor at = start; at.line < cx.lines; at = Cursor{at.line + 1, 0}) {
+    const std::string_view l = cx.line(at.line);
+    for (auto j = static_cast<std::size_t>(at.column); j < l.size(); ++j) {
+      const char before = quote;
+      scan_tag_end(l.data(), j, j + 1, quote, escapes);
+      if (before == 0 && quote != 0) opened = Cursor{at.line, static_cast<std::int32_t>(j)};
+    }
+  }
+  if (quote != 0)
+    out.push_back(note_began(notes, cx.file_name, opened, "string"));
+  else
+    tag_began_note(cx, out);
+}
+
+// Under -w, a start tag whose name, the token text, names no rule but is
+// followed by '(' at the cursor: most likely a misspelt rule call. Warned
+// at its '<', with the loaded rule nearest to the name; the tag is then
+// handled as any other.
+[[gnu::noinline]] void tag_warn_no_rule(const Context& cx) {
+  if (cx.cursor.line >= cx.lines) return;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const auto at = static_cast<std::size_t>(cx.cursor.column);
+  if (at >= l.size() || l[at] != '(') return;
+  const NoteState& notes = cx.run->notes;
+  const Str& name = token_text(cx);
+  const std::string near = note_nearest(name, [&cx](auto take) {
+    for (const Rule& rule : cx.run->rules.oldest_first()) take(rule.name);
+  });
+  NoteList list;
+  if (!near.empty())
+    list.push_back(Note{note_place(notes, cx.file_name, notes.lt), "did you mean '" + near + "'?"});
+  message_print_at(&cx, notes.lt, "Warning. ", message_format("Tag <%s( names no rule", {name}),
+                   &list);
+}
+
 // Copies the content of a pre element verbatim and writes its end tag.
 void pre_copy(Context& cx) {
   Output& out = *cx.out;
@@ -36,7 +101,7 @@ void pre_copy(Context& cx) {
       }
       cx.cursor = mark;
     } else if (c == TK_END) {
-      fatal(&cx, "EOF inside a tag");
+      fatal_noted(&cx, [&cx](NoteList& notes) { tag_began_note(cx, notes); }, "EOF inside a tag");
     }
     out.put(static_cast<char>(c));
   }
@@ -73,6 +138,8 @@ void omitted_end_tags_close(Context& cx, std::string_view name) {
 void tag_push(Context& cx, std::string_view name) {
   RYN_ASSERT(cx.run, !name.empty(), "tag");
   cx.run->tag_stack.push(name);
+  if (cx.run->notes.on) [[unlikely]]
+    tag_note_opened(cx);
 }
 
 // Pops the innermost name into the token text; an empty stack leaves the
@@ -139,7 +206,7 @@ std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room
 
 void tag_rule_opened(Context& cx, const Rule& rule, int last) {
   if (cx.html5_markup()) return tag_rule_opened_html5(cx, rule, last);
-  cx.run->tag_stack.push(*rule.tag);
+  tag_push(cx, *rule.tag);
 }
 
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
@@ -154,6 +221,7 @@ bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
 
 int tag_copy_rest_any(Context& cx) {
   Output& out = *cx.out;
+  const Cursor start = cx.cursor;
   // HTML has no escapes in attribute values; the classic markup lets a
   // backslash shield the quote after it.
   const bool escapes = !cx.html5_markup();
@@ -181,13 +249,20 @@ int tag_copy_rest_any(Context& cx) {
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
-  fatal(&cx, "EOF inside a string");
+  fatal_noted(
+      &cx, [&](NoteList& notes) { tag_rest_began_note(cx, start, escapes, notes); },
+      "EOF inside a string");
 }
 
 void tag_warn_unclosed(const Context& at) {
   const TagStack& stack = at.run->tag_stack;
-  for (std::size_t k = stack.size(); k > 0; --k)
-    if (!is_omissible(stack.at(k - 1))) warn(&at, "Tag <%s> is never closed", stack.at(k - 1));
+  for (std::size_t k = stack.size(); k > 0; --k) {
+    const std::string_view name = stack.at(k - 1);
+    if (is_omissible(name)) continue;
+    warn_noted(
+        &at, [&](NoteList& notes) { tag_opened_note(at, k - 1, name, notes); },
+        "Tag <%s> is never closed", name);
+  }
 }
 
 void tag_open(Context& cx) {
@@ -198,6 +273,8 @@ void tag_open(Context& cx) {
     pass_rule_call(cx, *rule);
     return;
   }
+  if (cx.run->notes.on) [[unlikely]]
+    tag_warn_no_rule(cx);
   Output& out = *cx.out;
   // The token text stays as it is until the tag is copied.
   const std::string_view name = token_text(cx);
@@ -215,7 +292,10 @@ void tag_open(Context& cx) {
     raw_text_copy(cx, name);
     return;
   }
+  const std::size_t depth = cx.run->tag_stack.size();
   tag_plain_opened(cx, name, last);
+  if (cx.run->notes.on && cx.run->tag_stack.size() > depth) [[unlikely]]
+    tag_note_opened(cx);
 }
 
 void tag_close(Context& cx) {
@@ -242,7 +322,13 @@ void tag_close(Context& cx) {
     const Str& top = token_text(cx);
     if (top.empty()) warn(&cx, "'</%s>' without matching '<%s>'", name, name);
     if (html5 ? !tag_name_equal(top, name) : top != name)
-      fatal(&cx, "End tag </%s> does not match its begin tag <%s>", name, top);
+      fatal_noted(
+          &cx,
+          [&](NoteList& notes) {
+            // The popped tag stood where the stack ends now.
+            if (!top.empty()) tag_opened_note(cx, cx.run->tag_stack.size(), top, notes);
+          },
+          "End tag </%s> does not match its begin tag <%s>", name, top);
     // Written as the stack holds it (under -5 the case may differ from `name`).
     const Str written = html5 ? top : Str();
     t = token_get(cx);

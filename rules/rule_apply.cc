@@ -121,6 +121,22 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
   return true;
 }
 
+// "Wrong number of actual parameters", `given` the number the call gives;
+// under -w noted with the counts and where the rule was defined.
+[[noreturn, gnu::noinline]] void rule_wrong_count(const Context& cx, const Rule& rule,
+                                                  std::size_t given) {
+  fatal_noted(
+      &cx,
+      [&](NoteList& notes) {
+        const NoteState& state = cx.run->notes;
+        notes.push_back(Note{note_place(state, cx.file_name, cx.cursor),
+                             message_format("rule '%s' takes %u, the call gives %u",
+                                            {rule.name, rule.params.size(), given})});
+        notes.push_back(Note{NotePlace{rule.file, rule.defined_at}, "defined here"});
+      },
+      "Wrong number of actual parameters");
+}
+
 // Any call: the actual parameters read as tokens into the run's call
 // buffer. At the end of the text each check below meets TK_END and shows
 // the previous token's text.
@@ -141,7 +157,7 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
     if (t == ')') break;
     if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
   }
-  if (ends.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+  if (ends.size() != rule.params.size()) rule_wrong_count(cx, rule, ends.size());
   std::size_t from = 0;
   for (const std::size_t end : ends) {
     values.push_back(std::string_view(bytes).substr(from, end - from));
@@ -162,7 +178,7 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
   if (rule.params.empty()) return actuals;
   if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
     if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
-    if (values.size() != rule.params.size()) fatal(&cx, "Wrong number of actual parameters");
+    if (values.size() != rule.params.size()) rule_wrong_count(cx, rule, values.size());
   } else {
     values.clear();
     actuals.plain = true;
@@ -350,6 +366,23 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
   return true;
 }
 
+// Under -w, the markup pass over the expansion `xcx` of a call of `rule`,
+// noted as a nested pass: where the call's '<' stands, the sizes of the
+// values put in.
+[[gnu::noinline]] void rule_process_noted(Context& cx, Context& xcx, const Rule& rule,
+                                          const Actuals& actuals) {
+  NoteState& notes = cx.run->notes;
+  NoteFrame frame;
+  frame.rule = &rule;
+  frame.caller_file = cx.file_name;
+  frame.call_at = notes.lt;
+  frame.first = xcx.first;
+  for (std::size_t k = 0; k < actuals.size(); ++k)
+    frame.value_sizes.push_back(static_cast<std::uint32_t>(actuals[k].size()));
+  NoteFrameScope scope(notes, std::move(frame));
+  markup_process(xcx);
+}
+
 // The expansion of a text rule's call processed by a nested pass.
 [[gnu::noinline]] void rule_process(Context& cx, const Rule& rule, const Actuals& actuals,
                                     Cursor at) {
@@ -359,7 +392,10 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
   // Under -n the expansion stands inline: no line end after its last line.
   xcx.final_line_end = !cx.inline_rules;
   NestingLevel level(*cx.run);
-  markup_process(xcx);
+  if (cx.run->notes.on) [[unlikely]]
+    rule_process_noted(cx, xcx, rule, actuals);
+  else
+    markup_process(xcx);
   // The expansion's lines go with xcx.
 }
 

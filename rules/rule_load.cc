@@ -10,11 +10,21 @@
 namespace ryn {
 namespace {
 
-// Skips a comment whose '<' and '!' have been read. Its dashes must follow
+// "EOF inside a comment" or, for a body, "EOF inside a tag": the end of the
+// rule file inside what began at `at`.
+[[noreturn, gnu::noinline]] void rule_eof_inside(const Context& cx, Cursor at, bool comment) {
+  const auto began = [&](NoteList& notes) {
+    notes.push_back(note_began(cx.run->notes, cx.file_name, at, comment ? "comment" : "tag"));
+  };
+  if (comment) fatal_noted(&cx, began, "EOF inside a comment");
+  fatal_noted(&cx, began, "EOF inside a tag");
+}
+
+// Skips a comment whose '<', at `lt`, and '!' have been read. Its dashes must follow
 // the '!' at once. Characters are read in steps of up to three, "-", "-",
 // ">", and a step that fails starts over behind the character it read last,
 // so "--->" inside a comment does not end it while "----->" does.
-void rule_skip_comment(Context& cx) {
+void rule_skip_comment(Context& cx, Cursor lt) {
   const int a = token_getc(cx);
   const int b = token_getc(cx);
   if (a != '-' || b != '-') fatal(&cx, "Invalid html comment tag");
@@ -27,7 +37,7 @@ void rule_skip_comment(Context& cx) {
         if (c == '>') return;
       }
     }
-    if (c == TK_END) fatal(&cx, "EOF inside a comment");
+    if (c == TK_END) rule_eof_inside(cx, lt, true);
   }
 }
 
@@ -48,10 +58,12 @@ void rule_read_formals(Context& cx, Rule& rule) {
 // the rule's tag (tag bodies only) and body.
 void rule_read_body(Context& cx, Rule& rule);
 
-// Reads one definition whose '<' and name have been read.
-void rule_read_definition(Context& cx) {
+// Reads one definition whose '<', at `lt`, and name have been read.
+void rule_read_definition(Context& cx, Cursor lt) {
   Rule rule;
   rule.name = token_text(cx);
+  rule.file = cx.file_name;
+  rule.defined_at = lt;
   if (cx.run->rules.find(rule.name) != nullptr) fatal(&cx, "Redefinition of rule '<%s>'", rule.name);
   int t = token_get(cx);
   if (t == '(') {
@@ -67,7 +79,10 @@ void rule_read_definition(Context& cx) {
 
 void rule_read_body(Context& cx, Rule& rule) {
   int close;
-  switch (token_get(cx)) {
+  const int t = token_get(cx);
+  // The opening '<', '[' or '{', a token of one byte.
+  const Cursor opened{cx.cursor.line, cx.cursor.column - 1};
+  switch (t) {
     case '<':
       token_expect(TK_NAME, cx);
       rule.tag = token_text(cx);
@@ -82,13 +97,14 @@ void rule_read_body(Context& cx, Rule& rule) {
     default:
       fatal(&cx, "Invalid rule definition: '<', '[', '{', 'html' or 'text' expected");
   }
+  rule.body_at = cx.cursor;
   // Every character up to the closing one is taken as it stands: quotes and
   // backslashes do not shield it.
   Str& body = rule.body;
   body.clear();
   for (;;) {
     const int c = token_getc(cx);
-    if (c == TK_END) fatal(&cx, "EOF inside a tag");
+    if (c == TK_END) rule_eof_inside(cx, opened, false);
     if (c == close) return;
     body.push_back(static_cast<char>(c));
     if (body.size() > kMaxBody) fatal(&cx, "'%c' expected", close);
@@ -112,13 +128,15 @@ void rule_load(Context& cx) {
   if (text_has_bom(cx)) cx.cursor.column = static_cast<std::int32_t>(kUtf8Bom.size());
 
   while (token_expect('<', cx) != TK_END) {
+    // A token of one byte, read on its line.
+    const Cursor lt{cx.cursor.line, cx.cursor.column - 1};
     const int t = token_get(cx);
     if (t == '!') {
-      rule_skip_comment(cx);
+      rule_skip_comment(cx, lt);
       continue;
     }
     if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
-    rule_read_definition(cx);
+    rule_read_definition(cx, lt);
   }
   if (cx.lines > 0) text_unload(cx);
 }

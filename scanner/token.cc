@@ -2,6 +2,7 @@
 #include "scanner/token.h"
 
 #include "core/diag.h"
+#include "core/run_state.h"
 
 namespace ryn {
 
@@ -28,7 +29,19 @@ void token_name(Context& cx) {
   cx.cursor.column = static_cast<std::int32_t>(j);
 }
 
+// "EOF inside a string", noted under -w with where the string began.
+[[gnu::noinline]] void token_eof_in_string(const Context& cx, Cursor opened) {
+  warn_noted(
+      &cx,
+      [&](NoteList& notes) {
+        notes.push_back(note_began(cx.run->notes, cx.file_name, opened, "string"));
+      },
+      "EOF inside a string");
+}
+
 int token_string(int q, Context& cx) {
+  // The opening quote, just read on this line.
+  const Cursor opened{cx.cursor.line, cx.cursor.column - 1};
   Str& text = cx.run->token_text;
   text.clear();
   // Runs between the quote, backslashes and line ends are taken from the
@@ -68,14 +81,14 @@ int token_string(int q, Context& cx) {
   for (;;) {
     int c = token_getc(cx);
     if (c == TK_END) {
-      warn(&cx, "EOF inside a string");
+      token_eof_in_string(cx, opened);
       return TK_END;
     }
     if (c == q) return TK_STRING;
     if (c == '\\') {
       c = token_getc(cx);
       if (c == TK_END) {
-        warn(&cx, "EOF inside a string");
+        token_eof_in_string(cx, opened);
         return TK_END;
       }
       if (c == 'n')

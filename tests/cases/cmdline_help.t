@@ -29,6 +29,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
   -I folder        search folder for inclusions not in the working folder
+  -w               where: notes under messages point at their cause
   --help           print this help
   --version        print the version
 
@@ -54,6 +55,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
   -I folder        search folder for inclusions not in the working folder
+  -w               where: notes under messages point at their cause
   --help           print this help
   --version        print the version
 

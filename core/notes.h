@@ -1,0 +1,132 @@
+// Notes under messages (-w): where a message comes from in the files the
+// author wrote. The run keeps what they need only while -w is on; nothing of
+// it is looked at otherwise.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/memory.h"
+#include "base/shared_str.h"
+#include "core/cursor.h"
+
+namespace ryn {
+
+struct Rule;
+
+/// A place a note points at: a file and a position in it. Without a file it
+/// is no place (nothing is known of it).
+struct NotePlace {
+  SharedStr file;
+  Cursor at;
+};
+
+/// One note line: "PATH:LINE:COLUMN. Note: TEXT".
+struct Note {
+  NotePlace place;
+  std::string text;
+};
+
+/// The notes a message site adds under its message, before those of the
+/// nested passes the message stands in.
+using NoteList = Vec<Note>;
+
+/// One nested pass now running: a rule's expansion or a processed inclusion.
+struct NoteFrame {
+  /// The rule expanded; null for an inclusion.
+  const Rule* rule = nullptr;
+  /// Where the call's '<' or the inclusion's keyword stands, in the numbering
+  /// of the text around the pass, and the name that text shows.
+  SharedStr caller_file;
+  Cursor call_at;
+  /// An inclusion: the file included.
+  SharedStr file;
+  /// A rule: the number of the expansion's first line, and the size of each
+  /// actual parameter, in the order of the formal ones.
+  std::int32_t first = 0;
+  Vec<std::uint32_t> value_sizes;
+};
+
+/// What the notes need from the run, kept while -w is on.
+struct NoteState {
+  /// -w: notes are printed under messages from here on.
+  bool on = false;
+  /// The nested passes now running, outermost first.
+  Vec<NoteFrame> frames;
+  /// The '<' of the construct the markup pass is reading in the innermost
+  /// text.
+  Cursor lt;
+  /// The keyword of the directive statement being run.
+  Cursor statement_at;
+  /// While a file that the command line names is opened: the note that says
+  /// so ("named on the command line by -o"); empty otherwise.
+  std::string_view argument;
+  /// Where each open tag was opened, by its depth on the open-tag stack
+  /// (no place for a tag opened before -w).
+  Vec<NotePlace> tag_places;
+};
+
+/// Keeps `frame` on the run's frames while the pass it stands for runs; the
+/// places of the construct and the statement being read around it are
+/// theirs again afterwards.
+class NoteFrameScope {
+ public:
+  NoteFrameScope(NoteState& notes, NoteFrame frame)
+      : notes_(notes), lt_(notes.lt), statement_at_(notes.statement_at) {
+    notes_.frames.push_back(std::move(frame));
+  }
+  ~NoteFrameScope() {
+    notes_.frames.pop_back();
+    notes_.lt = lt_;
+    notes_.statement_at = statement_at_;
+  }
+  NoteFrameScope(const NoteFrameScope&) = delete;
+  NoteFrameScope& operator=(const NoteFrameScope&) = delete;
+
+ private:
+  NoteState& notes_;
+  Cursor lt_;
+  Cursor statement_at_;
+};
+
+/// The place in the files the author wrote of position `at` in the text that
+/// shows the name `file` at the innermost running pass: in a rule's
+/// expansion, the rule file's bytes it comes from; elsewhere `at` itself.
+NotePlace note_place(const NoteState& notes, const SharedStr& file, Cursor at);
+
+/// The note "the KIND began here" at `at`, a position as note_place takes it.
+Note note_began(const NoteState& notes, const SharedStr& file, Cursor at, std::string_view kind);
+
+/// The notes of the nested passes that a message at `at` stands in, from the
+/// innermost outwards: "in rule 'NAME'" and "called here", "included here".
+void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteList& out);
+
+/// The place in its rule file that byte `offset` of the body of `rule` has
+/// (one past the body: its closing character).
+NotePlace note_body_place(const Rule& rule, std::size_t offset);
+
+/// The number of single-byte insertions, deletions and substitutions that
+/// turn `a` into `b`, counted up to `limit` + 1.
+std::size_t note_edit_distance(std::string_view a, std::string_view b, std::size_t limit);
+
+/// Of the names `each` passes to its callback in order, the one nearest to
+/// `name` within two edits (the first of the nearest), other than `name`
+/// itself; empty for none.
+template <class Each>
+std::string note_nearest(std::string_view name, Each each) {
+  std::string best;
+  std::size_t best_distance = 3;
+  each([&](std::string_view other) {
+    if (other == name) return;
+    const std::size_t d = note_edit_distance(name, other, 2);
+    if (d < best_distance) {
+      best_distance = d;
+      best.assign(other);
+    }
+  });
+  return best;
+}
+
+}  // namespace ryn

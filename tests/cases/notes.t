@@ -1,0 +1,496 @@
+Notes under messages (-w): each error or warning may be followed by lines
+"PATH:LINE:COLUMN. Note: TEXT" that point at its cause in the files the author
+wrote. The message, the output and the status stay as they are without -w,
+which the cases without it show.
+
+### an error in a nested expansion maps back into the rule file, level by level
+A column behind a substituted value maps as far behind the reference.
+--- file r.txt
+<inner($v)> = [<b>
+saw $v, then</i>]
+<outer($w)> = [<p>
+  <inner("$w$w")></p>]
+--- file a.txt
+first
+<outer(long)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+first
+<p>
+  <b>
+saw longlong, then</
+--- stderr
+a.txt:4:22. Error! End tag </i> does not match its begin tag <b>
+r.txt:1:16. Note: <b> was opened here
+r.txt:2:16. Note: in rule 'inner'
+r.txt:4:3. Note: called here
+r.txt:4:3. Note: in rule 'outer'
+a.txt:2:1. Note: called here
+--- status 1
+
+### without -w the nested expansion's error stands alone
+--- file r.txt
+<inner($v)> = [<b>
+saw $v, then</i>]
+<outer($w)> = [<p>
+  <inner("$w$w")></p>]
+--- file a.txt
+first
+<outer(long)>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+first
+<p>
+  <b>
+saw longlong, then</
+--- stderr
+a.txt:4:22. Error! End tag </i> does not match its begin tag <b>
+--- status 1
+
+### an error two inclusions deep names each inclusion's keyword
+--- file a.txt
+<\ inryn "one.txt" >
+--- file one.txt
+one
+  <\ var n = 1; inryn "two.txt" >
+--- file two.txt
+<b>
+</i>
+--- args
+-w
+a.txt
+--- out a.txt.html noeol
+one
+  <b>
+</
+--- stderr
+Warning. No rule file loaded
+two.txt:2:4. Error! End tag </i> does not match its begin tag <b>
+two.txt:1:1. Note: <b> was opened here
+one.txt:2:17. Note: included here
+a.txt:1:4. Note: included here
+--- status 1
+
+### without -w the inclusion's error stands alone
+--- file a.txt
+<\ inryn "one.txt" >
+--- file one.txt
+one
+  <\ var n = 1; inryn "two.txt" >
+--- file two.txt
+<b>
+</i>
+--- args
+a.txt
+--- out a.txt.html noeol
+one
+  <b>
+</
+--- stderr
+Warning. No rule file loaded
+two.txt:2:4. Error! End tag </i> does not match its begin tag <b>
+--- status 1
+
+### a start tag from a text rule's body is noted in the rule file
+--- file r.txt
+<box> = <div class="box">
+<card($t)> = [<section><h2>$t</h2>]
+--- file a.txt
+<box>
+<card(x)>
+</box>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<div class="box">
+<section><h2>x</h2>
+
+</
+--- stderr
+a.txt:3:6. Error! End tag </div> does not match its begin tag <section>
+r.txt:2:15. Note: <section> was opened here
+--- status 1
+
+### a start tag from a tag rule is noted at the call
+--- file r.txt
+<box> = <div class="box">
+--- file a.txt
+  <box>
+</p>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+  <div class="box">
+</
+--- stderr
+a.txt:2:4. Error! End tag </p> does not match its begin tag <div>
+a.txt:1:3. Note: <div> was opened here
+--- status 1
+
+### without -w the mismatches stand alone
+--- file r.txt
+<box> = <div class="box">
+<card($t)> = [<section><h2>$t</h2>]
+--- file a.txt
+<box>
+<card(x)>
+</box>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<div class="box">
+<section><h2>x</h2>
+
+</
+--- stderr
+a.txt:3:6. Error! End tag </div> does not match its begin tag <section>
+--- status 1
+
+### a wrong number of values names the counts and the definition
+--- file r.txt
+<!-- notes -->
+<note($kind)> = <p class="note $kind">
+--- file a.txt
+<note(tip, warn)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<p
+--- stderr
+a.txt:1:17. Error! Wrong number of actual parameters
+a.txt:1:17. Note: rule 'note' takes 1, the call gives 2
+r.txt:2:1. Note: defined here
+--- status 1
+
+### a wrong number of values inside an expansion, read as tokens
+--- file r.txt
+<two($a, $b)> = [$a+$b]
+<wrap> = [x <two(
+  one)>]
+--- file a.txt
+<wrap>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+x 
+--- stderr
+a.txt:2:7. Error! Wrong number of actual parameters
+r.txt:3:7. Note: rule 'two' takes 2, the call gives 1
+r.txt:1:1. Note: defined here
+r.txt:3:7. Note: in rule 'wrap'
+a.txt:1:1. Note: called here
+--- status 1
+
+### without -w a wrong number of values stands alone
+--- file r.txt
+<!-- notes -->
+<note($kind)> = <p class="note $kind">
+--- file a.txt
+<note(tip, warn)>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<p
+--- stderr
+a.txt:1:17. Error! Wrong number of actual parameters
+--- status 1
+
+### a start tag named like no rule but followed by '(' is warned of, with a near rule
+The tags are handled as without -w.
+--- file r.txt
+<note($kind)> = <p class="note $kind">
+<tip> = [T]
+--- file a.txt
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><note(1)></>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><p class="note 1"></p>
+--- stderr
+a.txt:1:1. Warning. Tag <nte( names no rule
+a.txt:1:1. Note: did you mean 'note'?
+a.txt:1:19. Warning. Tag <zzz( names no rule
+a.txt:1:34. Warning. Tag <ntoe( names no rule
+a.txt:1:34. Note: did you mean 'note'?
+a.txt:1:50. Warning. Tag <no( names no rule
+a.txt:1:50. Note: did you mean 'note'?
+
+### without -w a start tag followed by '(' is a tag like any other
+--- file r.txt
+<note($kind)> = <p class="note $kind">
+<tip> = [T]
+--- file a.txt
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><note(1)></>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><p class="note 1"></p>
+
+### a rule file that ends inside a comment or a body notes where it began
+--- file c.txt
+<a> = [x]
+  <!-- open
+--- args
+-w
+-r
+c.txt
+--- stderr
+c.txt:3:1. Error! EOF inside a comment
+c.txt:2:3. Note: the comment began here
+--- status 1
+
+### a rule body that runs to the end of the file notes its opening character
+--- file b.txt
+<a> = [x]
+<b> = <p
+ class="x"
+--- args
+-w
+-r
+b.txt
+--- stderr
+b.txt:4:1. Error! EOF inside a tag
+b.txt:2:7. Note: the tag began here
+--- status 1
+
+### an inbody file whose body tag never ends notes the tag
+--- file a.txt
+<\ inbody "b.html" >
+--- file b.html
+head
+<body
+ class="x"
+--- args
+-w
+a.txt
+--- out a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+b.html:1:1. Error! EOF inside a tag
+b.html:2:1. Note: the tag began here
+a.txt:1:4. Note: included here
+--- status 1
+
+### a source file that cannot be opened is noted as named on the command line
+--- args
+-w
+-r
+r.txt
+none.txt
+--- file r.txt
+<a> = [x]
+--- stderr
+none.txt:1:1. Error! Can't open file 'none.txt'
+none.txt:1:1. Note: named on the command line as a source file
+--- status 1
+
+### a rule file that cannot be opened is noted as named by -r
+--- args
+-w
+-r
+none.ryn
+--- stderr
+none.ryn:1:1. Error! Can't open file 'none.ryn'
+none.ryn:1:1. Note: named on the command line by -r
+--- status 1
+
+### an output that cannot be opened is noted as named by -o
+--- file r.txt
+<a> = [x]
+--- file a.txt
+x
+--- args
+-w
+-r
+r.txt
+-o
+no/a.html
+a.txt
+--- stderr
+a.txt:1:1. Error! Can't open file 'no/a.html'
+a.txt:1:1. Note: named on the command line by -o
+--- status 1
+
+### the output of -i that cannot be opened is noted as named by -i, without a place
+--- args
+-w
+-r
+r.txt
+-i
+x
+no/a.html
+--- file r.txt
+<a> = [x]
+--- stderr
+Error! Can't open file 'no/a.html'
+Note: named on the command line by -i
+--- status 1
+
+### a dependency file that cannot be written is noted as named by -M
+--- file r.txt
+<a> = [x]
+--- file a.txt
+x
+--- args
+-w
+-M
+no/a.d
+-r
+r.txt
+a.txt
+--- out a.txt.html
+x
+--- stderr
+a.txt:1:1. Error! Can't open file 'no/a.d'
+a.txt:1:1. Note: named on the command line by -M
+--- status 1
+
+### a file that an inclusion names is not noted as named on the command line
+--- file a.txt
+<\ inryn "none.txt" >
+--- args
+-w
+a.txt
+--- out a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:22. Error! Can't open file 'none.txt'
+--- status 1
+
+### texts that end inside a construct note where it began
+--- table
+-- a comment
+   args      -w
+   file      |<p><!-- x
+   out       |<p><!-- x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! Invalid html comment tag
+             |a.txt:1:4. Note: the comment began here
+   status    1
+-- the same without -w
+   file      |<p><!-- x
+   out       |<p><!-- x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! Invalid html comment tag
+   status    1
+-- a quoted attribute value
+   args      -w
+   file      |<p id=x
+             |  title="a
+   out       |<p id=x
+             |  title="a
+   stderr    |Warning. No rule file loaded
+             |a.txt:3:1. Error! EOF inside a string
+             |a.txt:2:9. Note: the string began here
+   status    1
+-- the same without -w
+   file      |<p id=x
+             |  title="a
+   out       |<p id=x
+             |  title="a
+   stderr    |Warning. No rule file loaded
+             |a.txt:3:1. Error! EOF inside a string
+   status    1
+-- a tag outside quotes
+   args      -w
+   file      |x <p title='a'
+   out       |x <p title='a'
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a string
+             |a.txt:1:3. Note: the tag began here
+   status    1
+-- the same without -w
+   file      |x <p title='a'
+   out       |x <p title='a'
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a string
+   status    1
+-- a pre element
+   args      -w
+   file      |<pre>x
+   out       |<pre>x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a tag
+             |a.txt:1:1. Note: the tag began here
+   status    1
+-- the same without -w
+   file      |<pre>x
+   out       |<pre>x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a tag
+   status    1
+-- a raw-text element under -5
+   args      -5 -w
+   file      | <script>x
+   out       | <script>x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a tag
+             |a.txt:1:2. Note: the tag began here
+   status    1
+-- a string in a directive group
+   args      -w
+   file      |<\ echo "abc
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:1:9. Note: the string began here
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:1:9. Note: the string began here
+             |a.txt:1:8. Error! Expression expected
+   status    1
+-- the same without -w
+   file      |<\ echo "abc
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:1:8. Error! Expression expected
+   status    1
+-- tags never closed under -5
+   args      -5 -w
+   file      |<div>
+             | <b>x</b><em>
+   out       |<div>
+             | <b>x</b><em>
+   stderr    |Warning. No rule file loaded
+             |a.txt:3:1. Warning. Tag <em> is never closed
+             |a.txt:2:10. Note: <em> was opened here
+             |a.txt:3:1. Warning. Tag <div> is never closed
+             |a.txt:1:1. Note: <div> was opened here
+-- the same without -w
+   args      -5
+   file      |<div>
+             | <b>x</b><em>
+   out       |<div>
+             | <b>x</b><em>
+   stderr    |Warning. No rule file loaded
+             |a.txt:3:1. Warning. Tag <em> is never closed
+             |a.txt:3:1. Warning. Tag <div> is never closed
