@@ -30,6 +30,7 @@ void dire_open(Context& cx);
 void dire_close(Context& cx);
 void dire_var(Context& cx);
 void dire_let(Context& cx);
+void dire_split(Context& cx);
 
 struct Keyword {
   std::string_view name;
@@ -42,7 +43,7 @@ constexpr Keyword dire_table[] = {
     {"inhtml", dire_inhtml}, {"intext", dire_intext}, {"open", dire_open},
     {"var", dire_var},       {"if", dire_if},         {"elif", dire_elif},
     {"else", dire_else},     {"end", dire_end},       {"while", dire_while},
-    {"let", dire_let},
+    {"let", dire_let},       {"split", dire_split},
 };
 
 const Keyword* dire_keyword(std::string_view name) {
@@ -300,6 +301,32 @@ void dire_definitions(Context& cx, void (*define)(const Context&, Variable)) {
 void dire_var(Context& cx) { dire_definitions(cx, var_define); }
 
 void dire_let(Context& cx) { dire_definitions(cx, var_let); }
+
+// split value, separator, name {, name}: the value cut at each separator,
+// left to right, the pieces given to the names in order as let gives them;
+// the last name takes the rest, separators and all, and names left over
+// take the empty string.
+void dire_split(Context& cx) {
+  const Str value = str_eval(cx, ",");
+  const Str separator = str_eval(cx, ",");
+  if (separator.empty()) fatal(&cx, "Empty separator");
+  constexpr std::size_t kNone = Str::npos;
+  std::size_t from = 0;  // where the rest begins; kNone once it is given out
+  do {
+    token_expect(TK_NAME, cx);
+    Variable var;
+    var.name = token_text(cx);
+    var.type = VarType::String;
+    const bool last = token_get(cx) != ',';
+    if (from != kNone) {
+      const std::size_t at = last ? kNone : value.find(separator, from);
+      const std::size_t end = at == kNone ? value.size() : at;
+      var.s.assign(value.data() + from, end - from);
+      from = at == kNone ? kNone : at + separator.size();
+    }
+    var_let(cx, std::move(var));
+  } while (token_first(cx) == ',');
+}
 
 }  // namespace
 

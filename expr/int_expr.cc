@@ -74,6 +74,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
   return var_find(cx, token_text(cx)) != nullptr ? 1 : 0;
 }
 
+// "eof": 1 when nothing is left to read from the file variable that follows.
+[[gnu::noinline]] std::int32_t int_eof(Context& cx) {
+  return str_file_at_end(cx, str_file_operand(cx)) ? 1 : 0;
+}
+
 [[gnu::noinline]] std::int32_t int_leading_digits(std::string_view name) {
   if (name.size() <= 9) {
     // Nine digits fit: nothing to clamp.
@@ -202,6 +207,8 @@ std::int32_t int_factor(Context& cx, bool attempt) {
   }
   // A variable named "defined" hides the test.
   if (name == "defined" && var_find(cx, name) == nullptr) return int_defined(cx, attempt);
+  // So does a variable named "eof".
+  if (name == "eof" && var_find(cx, name) == nullptr) return int_eof(cx);
   if (is_digit(name[0])) return int_leading_digits(name);
   return int_variable(cx, attempt);
 }
@@ -261,8 +268,8 @@ bool int_fails_at_first(Context& cx) {
     if (name == "int") return false;
     const Variable* var = var_find(cx, name);
     if (var != nullptr && var->type == VarType::Integer) return false;
-    // "defined" begins an integer factor unless a variable hides it.
-    if (var == nullptr && name == "defined") return false;
+    // "defined" and "eof" begin an integer factor unless a variable hides them.
+    if (var == nullptr && (name == "defined" || name == "eof")) return false;
   }
   // The attempt would read this one token and fail on it.
   const Cursor mark = cx.cursor;

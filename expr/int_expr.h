@@ -23,7 +23,8 @@ bool int_try_after(Context& cx, std::int32_t& out, std::string_view set, std::in
                    std::int32_t end);
 
 /// Whether an integer attempt from the cursor fails at its first token (a
-/// string literal, or a name that is no integer variable, "int" or number).
+/// string literal, or a name that is no integer variable, "int", "defined",
+/// "eof" or number).
 /// When it does, that token has been read as the attempt reads it (its
 /// warnings printed, its text in the token text) and the cursor put back, so
 /// that the caller may go on as after the failed attempt without making it.
@@ -31,7 +32,8 @@ bool int_try_after(Context& cx, std::int32_t& out, std::string_view set, std::in
 bool int_fails_at_first(Context& cx);
 
 /// One factor: signs, a parenthesized sum, '#' or "int" of a string factor,
-/// "defined" and a name (1 when a variable has that name, else 0), a number
+/// "defined" and a name (1 when a variable has that name, else 0), "eof" and
+/// a file variable (1 when nothing is left to read from it, else 0), a number
 /// or an integer variable. The token text is not looked at before the next
 /// token is read: a number or a variable may be taken without a token read.
 std::int32_t int_factor(Context& cx, bool attempt);

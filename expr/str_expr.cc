@@ -39,6 +39,26 @@ Str str_read_line(const Context& cx, Variable& file) {
   return line;
 }
 
+// As str_read_line, without the line feed and a '\r' just before it. A
+// piece that ends in '\r' takes the line feed behind it too, so that a line
+// end is never split between two pieces.
+Str str_read_bare_line(const Context& cx, Variable& file) {
+  Str line = str_read_line(cx, file);
+  if (line.empty()) return line;
+  if (line.back() == '\n') {
+    line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  } else if (line.back() == '\r' && line.size() == kMaxLinePiece) {
+    std::FILE* f = file.file.get();
+    const int c = std::getc(f);
+    if (c == '\n')
+      line.pop_back();
+    else if (c != EOF)
+      std::ungetc(c, f);
+  }
+  return line;
+}
+
 // The value of the variable named by the token text.
 [[gnu::noinline]] std::string_view str_variable(Context& cx, bool attempt, Str& own) {
   Variable& var = var_named(cx, attempt);
@@ -48,6 +68,12 @@ Str str_read_line(const Context& cx, Variable& file) {
     return own;
   }
   expr_fault(cx, attempt, "Type mismatch: %s expected", var_type_name(VarType::String));
+}
+
+// "line": the next line of the file variable that follows, without its end.
+[[gnu::noinline]] std::string_view str_line(Context& cx, Str& own) {
+  own = str_read_bare_line(cx, str_file_operand(cx));
+  return own;
 }
 
 // "string": the integer factor that follows, in decimal.
@@ -134,6 +160,21 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+bool str_file_at_end(const Context& cx, Variable& file) {
+  RYN_ASSERT(cx.run, file.file != NULL, "str");
+  output_flush(cx);
+  std::FILE* f = file.file.get();
+  const int c = std::getc(f);
+  if (c == EOF) return true;
+  std::ungetc(c, f);
+  return false;
+}
+
+Variable& str_file_operand(Context& cx) {
+  if (token_get(cx) != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
+  return var_typed(cx, VarType::File);
+}
+
 std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
   // A string variable and a literal that stands on the line as it is are
   // taken without a token read: what follows a factor is always read before
@@ -172,6 +213,8 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
     ExprLevel level(cx);
     return str_of_int(cx, attempt, own);
   }
+  // A variable named "line" hides the factor.
+  if (token_text(cx) == "line" && var_find(cx, "line") == nullptr) return str_line(cx, own);
   return str_variable(cx, attempt, own);
 }
 
