@@ -119,6 +119,19 @@ namespace {
   return i;
 }
 
+// A '<' at p[j] that opens nothing under HTML5 markup, in a run of text
+// that began at p[i]: HTML reads it as text, and it goes out as a character
+// reference, since a page that holds it bare is not valid. The run is
+// written and the next one begins behind it; returns where the scan goes on.
+// Out of line: the copy's loop stays as tight as without it.
+[[gnu::noinline, gnu::cold]] std::size_t plain_lone_lt(Output& out, const char* p, std::size_t& i,
+                                                       std::size_t j) {
+  out.write(std::string_view(p + i, j - i));
+  out.write("&lt;");
+  i = j + 1;
+  return i;
+}
+
 // Writes the plain text of p[i, n) up to the first '<' as the pass writes
 // it; returns where that '<' stands, or n.
 [[gnu::always_inline]] inline std::size_t plain_put(const Context& cx, Output& out, const char* p,
@@ -205,7 +218,7 @@ int plain_copy(Context& cx, const Rule*& call) {
           plain_passed(cx, passed, passed_end);
           return 1;
         }
-        ++j;  // HTML reads a '<' that opens nothing as text
+        j = plain_lone_lt(out, p, i, j);
         continue;
       }
       j = plain_high_byte(out, utf8, p, i, j, n);

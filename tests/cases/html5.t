@@ -210,7 +210,7 @@ Warning. No rule file loaded
 a.txt:2:1. Error! EOF inside a string
 --- status 1
 
-### a '<' that opens nothing is text: before a blank, '=', a digit, a high byte, a line end and at the end
+### a '<' that opens nothing is text, written &lt;: before a blank, '=', a digit, a high byte, a line end and at the end
 --- file a.txt esc
 a < b, x <= 3, x <5, y<_z, <.e, <\xe9 <- <
 end <
@@ -218,8 +218,8 @@ end <
 -5
 a.txt
 --- out a.txt.html
-a < b, x <= 3, x <5, y<_z, <.e, <&eacute; <- <
-end <
+a &lt; b, x &lt;= 3, x &lt;5, y&lt;_z, &lt;.e, &lt;&eacute; &lt;- &lt;
+end &lt;
 --- stderr
 Warning. No rule file loaded
 
@@ -240,7 +240,7 @@ a.txt
 R
  <td class="c3">x</td> D
 
-<_r-x> <3colx> <_>
+&lt;_r-x> &lt;3colx> &lt;_>
 
 ### a '<' before a letter, '/', '!', '?' or a backslash opens markup
 --- file a.txt
@@ -266,6 +266,55 @@ x
 Warning. No rule file loaded
 a.txt:2:5. Error! Name expected instead of '='
 --- status 1
+
+### a '<' that opens nothing stays as it is where text is not copied as text
+--- table
+-- in a quoted value, a script, a style, a comment and a pre under -5
+   args -5
+   file |<a title="a < b">x</a><script>if (a < 5) f();</script><style>p<q{}</style><!-- a < b --><pre>a < b</pre>
+   out  |<a title="a < b">x</a><script>if (a < 5) f();</script><style>p<q{}</style><!-- a < b --><pre>a < b</pre>
+   stderr |Warning. No rule file loaded
+-- a directive's output under -5
+   args -5
+   file |<\ echo "a < b" >
+   out  |a < b
+   stderr |Warning. No rule file loaded
+-- text mode under -5 reads it as the classic markup does
+   args -5 -t
+   file |x < y>z
+   out  |x <y>z
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Warning. Tag <y> is never closed
+-- without -5 before a blank it begins a start tag
+   file |x < y>z
+   out  |x <y>z
+   stderr |Warning. No rule file loaded
+-- without -5 before a digit it begins a tag and the number's literal
+   file |x <5
+   out  |x <5
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Error! EOF inside a string
+   status 1
+-- without -5 at the end of a line it is an error
+   file |x <
+   out noeol |x 
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Error! Name expected instead of ''
+   status 1
+
+### a text rule's expansion writes a '<' that opens nothing as &lt; under -5
+--- file r.txt
+<cmp($a, $b)> = [$a < $b]
+--- file a.txt
+<cmp(1, 2)>; <cmp("x", "<")>
+--- args
+-5
+-n
+-r
+r.txt
+a.txt
+--- out a.txt.html
+1 &lt; 2; x &lt; &lt;
 
 ### a start tag closed by "/>" opens nothing, a slash inside quotes does not count
 --- file a.txt
