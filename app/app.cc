@@ -110,7 +110,7 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
   cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
   // Under -u in HTML mode the page is UTF-8 whatever its pieces hold.
-  if (cx.html && cx.utf8) out.keep_utf8();
+  if (cx.mode.html && cx.mode.utf8) out.keep_utf8();
   cx.out = &out;
   cx.run->output = &out;
   ScopeExit forget([&cx] {
@@ -132,24 +132,24 @@ class Driver {
     for (std::size_t i = 0; i < args_.size(); ++i) {
       const std::string_view a = args_[i];
       if (a == "-v") {
-        cx_.verbose = true;
+        cx_.mode.verbose = true;
         info(&cx_, "ryn %s", kVersion);
       } else if (a == "-t") {
-        cx_.html = false;
+        cx_.mode.html = false;
       } else if (a == "-h") {
-        cx_.html = true;
+        cx_.mode.html = true;
       } else if (a == "-u") {
-        cx_.utf8 = true;
+        cx_.mode.utf8 = true;
       } else if (a == "-l") {
-        cx_.utf8 = false;
+        cx_.mode.utf8 = false;
       } else if (a == "-p") {
-        cx_.paragraphs = true;
+        cx_.mode.paragraphs = true;
       } else if (a == "-s") {
         run_.confined = true;
       } else if (a == "-5") {
-        cx_.html5 = true;
+        cx_.mode.html5 = true;
       } else if (a == "-n") {
-        cx_.inline_rules = true;
+        cx_.mode.inline_rules = true;
       } else if (a == "-w") {
         run_.notes.on = true;
       } else if (a == "-e") {
@@ -183,7 +183,7 @@ class Driver {
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
     open_named(cx_, "named on the command line by -M", [&] { dep_write(cx_); });
-    if (cx_.html5) warn_unclosed_tags();
+    if (cx_.mode.html5) warn_unclosed_tags();
     info(&cx_, "Ok.");
   }
 

@@ -24,12 +24,7 @@ Context Context::child() const {
   c.output_name = output_name;
   c.out = out;
   c.cursor = cursor;
-  c.html = html;
-  c.utf8 = utf8;
-  c.paragraphs = paragraphs;
-  c.verbose = verbose;
-  c.html5 = html5;
-  c.inline_rules = inline_rules;
+  c.mode = mode;
   return c;
 }
 

@@ -1,5 +1,5 @@
 // The processing context: the text being read with its cursor, where the
-// output goes, the file names and the mode flags.
+// output goes, the file names and the modes.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,26 @@ inline constexpr std::int32_t kMaxLines = 65536;
 
 /// A line is never longer than this: the cursor column is a 32-bit index.
 inline constexpr std::size_t kMaxLineBytes = 0x7ffffffe;
+
+/// The modes that the command line switches for what follows it. A child
+/// context takes its parent's as they stand, in one assignment.
+struct Modes {
+  /// HTML mode (else text mode): high bytes become references, end tags are matched.
+  bool html = true;
+  /// UTF-8 documents: in HTML mode a well-formed UTF-8 sequence in plain text
+  /// is copied as it stands instead of becoming references.
+  bool utf8 = false;
+  /// Paragraph mode: documents are wrapped into paragraphs as they load.
+  bool paragraphs = false;
+  /// Progress messages on standard error.
+  bool verbose = false;
+  /// HTML5 markup (-5): today's void elements, raw-text script and style,
+  /// self-closing and custom tags, omitted end tags, names in any case. It
+  /// acts in HTML mode only; see html5_markup().
+  bool html5 = false;
+  /// Inline text rules (-n): an expansion writes no line end after its last line.
+  bool inline_rules = false;
+};
 
 struct Context {
   /// What lives for the whole run and is shared by every context.
@@ -46,21 +66,8 @@ struct Context {
   /// The sections open in this text (a child starts with none).
   SectionList sections;
 
-  /// HTML mode (else text mode): high bytes become references, end tags are matched.
-  bool html = true;
-  /// UTF-8 documents: in HTML mode a well-formed UTF-8 sequence in plain text
-  /// is copied as it stands instead of becoming references.
-  bool utf8 = false;
-  /// Paragraph mode: documents are wrapped into paragraphs as they load.
-  bool paragraphs = false;
-  /// Progress messages on standard error.
-  bool verbose = false;
-  /// HTML5 markup (-5): today's void elements, raw-text script and style,
-  /// self-closing and custom tags, omitted end tags, names in any case. It
-  /// acts in HTML mode only; see html5_markup().
-  bool html5 = false;
-  /// Inline text rules (-n): an expansion writes no line end after its last line.
-  bool inline_rules = false;
+  /// The modes in force.
+  Modes mode;
   /// Whether the end of the last line is written as a line end. Cleared for
   /// the expansion of a text rule under -n; a property of this text alone,
   /// so child() does not copy it.
@@ -75,9 +82,9 @@ struct Context {
   ~Context();
 
   /// Whether tags are read by the HTML5 rules: -5 given, in HTML mode.
-  bool html5_markup() const { return html5 && html; }
+  bool html5_markup() const { return mode.html5 && mode.html; }
 
-  /// A context for a nested pass: the same run, names, output and flags,
+  /// A context for a nested pass: the same run, names, output and modes,
   /// and no lines of its own. Its cursor starts where this one stands.
   Context child() const;
 

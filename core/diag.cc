@@ -63,6 +63,10 @@ bool notes_on(const Context* cx) {
 
 void fatal_alloc(const Context* cx, std::size_t size) { fatal(cx, "%s", mem_fail_text(size)); }
 
-bool is_verbose(const Context* cx) { return cx != nullptr && cx->verbose; }
+void fatal_alloc_at(const Context& cx, Cursor at, std::size_t size) {
+  fatal_at(cx, at, "%s", mem_fail_text(size));
+}
+
+bool is_verbose(const Context* cx) { return cx != nullptr && cx->mode.verbose; }
 
 }  // namespace ryn

@@ -37,6 +37,16 @@ template <class AddNotes, class... Args>
   throw FatalError{};
 }
 
+/// As fatal_noted, positioned at `at` in the text of `cx`.
+template <class AddNotes, class... Args>
+[[noreturn]] void fatal_noted_at(const Context& cx, Cursor at, AddNotes add_notes,
+                                 std::string_view fmt, const Args&... args) {
+  NoteList notes;
+  if (notes_on(&cx)) add_notes(notes);
+  message_print_at(&cx, at, "Error! ", message_format(fmt, {FmtArg(args)...}), &notes);
+  throw FatalError{};
+}
+
 /// A warning whose notes `add_notes(NoteList&)` adds, as fatal_noted.
 template <class AddNotes, class... Args>
 void warn_noted(const Context* cx, AddNotes add_notes, std::string_view fmt, const Args&... args) {
@@ -52,6 +62,15 @@ template <class... Args>
   throw FatalError{};
 }
 
+/// As fatal, positioned at `at` in the text of `cx`: a place the reading
+/// left behind (where a section opened, the line past the last one).
+template <class... Args>
+[[noreturn]] void fatal_at(const Context& cx, Cursor at, std::string_view fmt,
+                           const Args&... args) {
+  message_print_at(&cx, at, "Error! ", message_format(fmt, {FmtArg(args)...}));
+  throw FatalError{};
+}
+
 template <class... Args>
 void fatal_if(const Context* cx, bool cond, std::string_view fmt, const Args&... args) {
   if (cond) fatal(cx, fmt, args...);
@@ -63,8 +82,16 @@ void warn(const Context* cx, std::string_view fmt, const Args&... args) {
   message_print(cx, "Warning. ", message_format(fmt, {FmtArg(args)...}));
 }
 
+/// As warn, positioned at `at` in the text of `cx`.
+template <class... Args>
+void warn_at(const Context& cx, Cursor at, std::string_view fmt, const Args&... args) {
+  message_print_at(&cx, at, "Warning. ", message_format(fmt, {FmtArg(args)...}));
+}
+
 /// The fatal "Allocation error [%i bytes]", positioned at `cx` when given.
 [[noreturn]] void fatal_alloc(const Context* cx, std::size_t size);
+/// As fatal_alloc, positioned at `at` in the text of `cx`.
+[[noreturn]] void fatal_alloc_at(const Context& cx, Cursor at, std::size_t size);
 
 /// Whether progress messages are printed for `cx` (given, and verbose on).
 bool is_verbose(const Context* cx);

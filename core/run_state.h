@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/memory.h"
 #include "base/message.h"
+#include "core/context.h"
 #include "core/depends.h"
 #include "core/file_cache.h"
 #include "core/lines.h"
@@ -19,7 +21,7 @@
 namespace ryn {
 
 class Output;
-struct Context;
+struct RuleCallBuffers;
 
 /// Nested passes (rule expansions and processed inclusions) go no deeper.
 inline constexpr std::int32_t kMaxNesting = 1000;
@@ -102,15 +104,10 @@ struct RunState final : AbortFlush {
   std::string start_dir;
   /// From -s on: the files that documents name must lie inside start_dir.
   bool confined = false;
-  /// The actual parameters of the rule call being expanded (rule
-  /// application's own buffers): the values, and for values read as tokens
-  /// their bytes in a row and where each ends.
-  Vec<std::string_view> call_actual_values;
-  Str call_actuals;
-  Vec<std::size_t> call_actual_ends;
-  /// The expansion of a text rule's call put together in one piece, when it
-  /// is written without a nested pass.
-  Str call_expansion;
+  /// The scratch buffers of rule calls, a type of rules/, which alone makes
+  /// and uses them (at the first call that needs them); held here so that
+  /// they live as long as the run and a call allocates nothing for them.
+  std::unique_ptr<RuleCallBuffers, void (*)(RuleCallBuffers*)> rule_call_buffers{nullptr, nullptr};
   /// Line buffers that ended contexts left for the next ones: the first
   /// `spare_count` slots hold them (a fixed number of slots, made at once, so
   /// that handing one back never allocates).
@@ -124,15 +121,26 @@ struct RunState final : AbortFlush {
   void flush_for_abort() noexcept override;
 };
 
-/// Counts one nested pass for as long as it lives.
+/// Counts one nested pass (a rule expansion or a processed inclusion) for as
+/// long as it lives. One bound holds for both: entering level 1001 is the
+/// fatal "Rule <%s> nested too deeply: maximum is %i" or "File '%s' nested
+/// too deeply: maximum is %i", with the rule's name or the file's path,
+/// positioned at `cx`.
 class NestingLevel {
  public:
-  explicit NestingLevel(RunState& run) : run_(run) { ++run_.nesting; }
+  enum class Of { Rule, File };
+  NestingLevel(const Context& cx, Of of, std::string_view name) : run_(*cx.run) {
+    if (run_.nesting >= kMaxNesting) too_deep(cx, of, name);
+    ++run_.nesting;
+  }
   ~NestingLevel() { --run_.nesting; }
   NestingLevel(const NestingLevel&) = delete;
   NestingLevel& operator=(const NestingLevel&) = delete;
 
  private:
+  // Out of line: the frame of a call is live once per level of nesting.
+  [[noreturn, gnu::noinline]] static void too_deep(const Context& cx, Of of, std::string_view name);
+
   RunState& run_;
 };
 

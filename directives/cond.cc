@@ -182,8 +182,7 @@ Step cond_loop(Context& cx) {
     return skip_after_statement(cx, SkipUntil::End);
   }
   if (s.rounds == kMaxLoopRounds) {
-    cx.cursor = s.opened;
-    fatal(&cx, "Loop repeated too often: maximum is %i", kMaxLoopRounds);
+    fatal_at(cx, s.opened, "Loop repeated too often: maximum is %i", kMaxLoopRounds);
   }
   ++s.rounds;
   return kRun;

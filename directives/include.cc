@@ -52,9 +52,8 @@ namespace {
   std::size_t gt = doc.line(e).find('>', doc.line(e).find("<body"));
   while (gt == std::string_view::npos) {
     if (++e == n) {
-      doc.cursor = Cursor{};
-      fatal_noted(
-          &doc,
+      fatal_noted_at(
+          doc, Cursor{},
           [&doc, k](NoteList& notes) {
             const auto lt = static_cast<std::int32_t>(doc.line(k).find("<body"));
             notes.push_back(note_began(doc.run->notes, doc.file_name, Cursor{k, lt}, "tag"));
@@ -121,12 +120,8 @@ void include_confine(const Context& cx, const Found& found) {
     confine_check(cx, found.path);
 }
 
-// The messages of a processed inclusion stay out of its frame, which is live
-// once per level of nesting.
-[[noreturn, gnu::noinline]] void include_too_deep(const Context& cx, const Str& path) {
-  fatal(&cx, "File '%s' nested too deeply: maximum is %i", path, kMaxNesting);
-}
-
+// The announcement of a processed inclusion stays out of its frame, which is
+// live once per level of nesting.
 [[gnu::noinline]] void include_announce(const Context& cx, const Str& path) {
   info(&cx, "Including and processing html file '%s'", path);
 }
@@ -192,14 +187,13 @@ void include_processed(Context& cx, bool body) {
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   Str path = found.path;
   // One bound for every nested pass, rule expansions and inclusions alike.
-  if (cx.run->nesting >= kMaxNesting) include_too_deep(cx, path);
+  const NestingLevel level(cx, NestingLevel::Of::File, path);
   include_announce(cx, path);
   const Str saved = token_text(cx);
   include_confine(cx, found);
   dep_read(cx, path);
   child.file_name = std::move(path);
   const Str* held = include_held(cx, *child.file_name);
-  NestingLevel level(*cx.run);
   // A file that cannot be opened is reported in this text, just behind the
   // path, where an editor can go to it.
   include_load(cx, child, held);

@@ -353,9 +353,9 @@ void document_load(Context& cx) {
 void document_wrap(Context& cx) {
   // A byte-order mark says the file is UTF-8, which Latin-1 would turn into
   // three references.
-  if (cx.html && !cx.utf8 && text_has_bom(cx))
+  if (cx.mode.html && !cx.mode.utf8 && text_has_bom(cx))
     warn(&cx, "UTF-8 byte order mark in a Latin-1 document (see -u)");
-  if (!cx.paragraphs || !cx.html) return;
+  if (!cx.mode.paragraphs || !cx.mode.html) return;
   par_wrap(cx);
   cx.cursor = Cursor{};
 }

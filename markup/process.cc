@@ -64,7 +64,7 @@ void markup_process(Context& cx) {
         comment_copy(cx, t);
         break;
       case '/':
-        if (cx.html)
+        if (cx.mode.html)
           tag_close(cx);
         else
           end_tag_drop(cx);
@@ -137,8 +137,8 @@ namespace {
 [[gnu::always_inline]] inline std::size_t plain_put(const Context& cx, Output& out, const char* p,
                                                    std::size_t i, std::size_t n) {
   // Read once: a write to the output may alias any byte of the context.
-  const bool html = cx.html;
-  const bool utf8 = cx.utf8;
+  const bool html = cx.mode.html;
+  const bool utf8 = cx.mode.utf8;
   std::size_t j = i;
   for (;;) {
     j = plain_scan(html, p, j, n);
@@ -164,8 +164,8 @@ void plain_passed(Context& cx, std::string_view passed, bool end) {
 int plain_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
-  const bool html = cx.html;
-  const bool utf8 = cx.utf8;
+  const bool html = cx.mode.html;
+  const bool utf8 = cx.mode.utf8;
   const bool html5 = cx.html5_markup();
   // The name of the last tag passed over and whether it was an end tag, or
   // what the last call passed over leaves.

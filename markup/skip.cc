@@ -20,8 +20,7 @@ namespace ryn {
 
 void section_unclosed(Context& cx) {
   const Section& s = cx.sections.back();
-  cx.cursor = s.opened;
-  fatal(&cx, "'%s' without 'end'", s.kind == SectionKind::If ? "if" : "while");
+  fatal_at(cx, s.opened, "'%s' without 'end'", s.kind == SectionKind::If ? "if" : "while");
 }
 
 namespace {

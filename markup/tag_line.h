@@ -32,7 +32,7 @@ namespace ryn {
   std::size_t i = lt + 1;
   const bool end = i < n && p[i] == '/';
   if (end) {
-    if (!cx.html) return 0;  // dropped in text mode
+    if (!cx.mode.html) return 0;  // dropped in text mode
     ++i;
   }
   if (i == n || !((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z'))) return 0;

@@ -169,10 +169,9 @@ void tag_name_extend(Context& cx) {
   const std::size_t room = kMaxToken > text.size() ? kMaxToken - text.size() : 0;
   if (j - i > room) {
     text.append(l, i, room);
-    if (room > 0) {
-      cx.cursor.column = static_cast<std::int32_t>(i + room + 1);
-      warn(&cx, "Name too long");
-    }
+    // Placed just behind the first dropped character.
+    if (room > 0)
+      warn_at(cx, Cursor{cx.cursor.line, static_cast<std::int32_t>(i + room + 1)}, "Name too long");
   } else {
     text.append(l, i, j - i);
   }

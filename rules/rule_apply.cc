@@ -2,6 +2,7 @@
 // the expansion processed (text rules) or written as a start tag (tag rules).
 
 #include <algorithm>
+#include <new>
 
 #include "base/fast_paths.h"
 #include "base/output.h"
@@ -15,7 +16,34 @@
 #include "scanner/token.h"
 
 namespace ryn {
+
+/// The buffers a rule call reads its actual parameters into and puts an
+/// expansion together in: read and used up before the expansion is
+/// processed, so nested calls never meet them.
+struct RuleCallBuffers {
+  /// The actual parameters of the call: the values, and for values read as
+  /// tokens their bytes in a row and where each ends.
+  Vec<std::string_view> values;
+  Str bytes;
+  Vec<std::size_t> ends;
+  /// The expansion of a text rule's call put together in one piece, when it
+  /// is written without a nested pass.
+  Str expansion;
+};
+
 namespace {
+
+// The run's rule-call buffers, made at the first call that needs them.
+RuleCallBuffers& call_buffers(RunState& run) {
+  if (run.rule_call_buffers == nullptr) [[unlikely]] {
+    void* p = mem_alloc(sizeof(RuleCallBuffers));
+    run.rule_call_buffers = {new (p) RuleCallBuffers, [](RuleCallBuffers* b) {
+                               b->~RuleCallBuffers();
+                               mem_free(b);
+                             }};
+  }
+  return *run.rule_call_buffers;
+}
 
 // The size of the line table that an expansion reaching the last line
 // number would need: one 8-byte slot per line number.
@@ -23,10 +51,8 @@ constexpr std::int32_t kLineTableBytes = kMaxLines * 8;
 
 // Ends the line being built in the store of `xcx` and starts a new one.
 void expansion_store_line(Context& xcx) {
-  if (xcx.lines + 1 >= kMaxLines) {
-    xcx.cursor.line = kMaxLines - 1;
-    fatal_alloc(&xcx, kLineTableBytes);
-  }
+  if (xcx.lines + 1 >= kMaxLines)
+    fatal_alloc_at(xcx, Cursor{kMaxLines - 1, xcx.cursor.column}, kLineTableBytes);
   LineStore& store = xcx.store();
   xcx.push_kept_line(store.take(store.open().size()));
   xcx.cursor.line = xcx.lines;
@@ -39,10 +65,8 @@ void expansion_store_line(Context& xcx) {
 }
 
 // The actual parameters of the call being expanded, in order: views into
-// the calling line, into the run's call buffer when they were read as
-// tokens, or held by the caller. The buffers live in the run, so that a
-// call allocates nothing for them; they are read and used up before the
-// expansion is processed, so nested calls never meet them.
+// the calling line, into the call buffers when they were read as tokens, or
+// held by the caller.
 struct Actuals {
   const std::string_view* values = nullptr;
   std::size_t count = 0;
@@ -137,13 +161,14 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
       "Wrong number of actual parameters");
 }
 
-// Any call: the actual parameters read as tokens into the run's call
-// buffer. At the end of the text each check below meets TK_END and shows
+// Any call: the actual parameters read as tokens into the call buffers.
+// At the end of the text each check below meets TK_END and shows
 // the previous token's text.
 [[gnu::noinline]] void rule_read_actual_tokens(const Rule& rule, Context& cx,
                                                Vec<std::string_view>& values, bool& plain) {
-  Str& bytes = cx.run->call_actuals;
-  Vec<std::size_t>& ends = cx.run->call_actual_ends;
+  RuleCallBuffers& buffers = call_buffers(*cx.run);
+  Str& bytes = buffers.bytes;
+  Vec<std::size_t>& ends = buffers.ends;
   bytes.clear();
   ends.clear();
   token_expect('(', cx);
@@ -166,13 +191,13 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
   plain = is_plain_text(bytes);
 }
 
-// Reads the actual parameters of a call of `rule` from `cx` into the run's
-// call buffers; none when the rule has no formal parameters. The token text
+// Reads the actual parameters of a call of `rule` from `cx` into the call
+// buffers; none when the rule has no formal parameters. The token text
 // is then that of the last token read, ")", unless the body has a reference:
 // the call leaves the last one behind (see rule_leave_ref) before anything
 // can show the token text.
 Actuals rule_read_actuals(const Rule& rule, Context& cx) {
-  Vec<std::string_view>& values = cx.run->call_actual_values;
+  Vec<std::string_view>& values = call_buffers(*cx.run).values;
   values.clear();
   Actuals actuals;
   if (rule.params.empty()) return actuals;
@@ -300,10 +325,6 @@ template <class Put>
   info(&cx, "Applying rule <%s>", rule.name);
 }
 
-[[noreturn, gnu::noinline]] void rule_nested_too_deeply(const Context& cx, const Rule& rule) {
-  fatal(&cx, "Rule <%s> nested too deeply: maximum is %i", rule.name, kMaxNesting);
-}
-
 // A context for the lines of the expansion of a call whose name ends at
 // `at`: they are numbered from that line on, and while they are built
 // messages show the column behind the name.
@@ -352,15 +373,15 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
     // Nothing in it is written otherwise than as it stands.
     std::size_t longest = 0;
     for (std::size_t k = 0; k < actuals.size(); ++k) longest = std::max(longest, actuals[k].size());
-    rule_write_pieces(*cx.out, rule, actuals, longest, !cx.inline_rules);
+    rule_write_pieces(*cx.out, rule, actuals, longest, !cx.mode.inline_rules);
   } else {
     // Put together first: a UTF-8 sequence may span pieces.
-    Str& text = cx.run->call_expansion;
+    Str& text = call_buffers(*cx.run).expansion;
     text.clear();
     rule_put_pieces(rule, actuals, true, [&text](std::string_view s) { text.append(s); });
     if (text.find('<') != Str::npos) return false;
     markup_write_text(cx, text);
-    if (!cx.inline_rules) cx.out->put('\n');
+    if (!cx.mode.inline_rules) cx.out->put('\n');
   }
   rule_leave_ref(cx, rule);
   return true;
@@ -383,15 +404,15 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
   markup_process(xcx);
 }
 
-// The expansion of a text rule's call processed by a nested pass.
+// The expansion of a text rule's call processed by a nested pass (counted
+// by the caller's NestingLevel).
 [[gnu::noinline]] void rule_process(Context& cx, const Rule& rule, const Actuals& actuals,
                                     Cursor at) {
   Context xcx = rule_expansion_context(cx, at);
   rule_expand(xcx, rule, actuals);
   xcx.cursor = Cursor{xcx.first, 0};
   // Under -n the expansion stands inline: no line end after its last line.
-  xcx.final_line_end = !cx.inline_rules;
-  NestingLevel level(*cx.run);
+  xcx.final_line_end = !cx.mode.inline_rules;
   if (cx.run->notes.on) [[unlikely]]
     rule_process_noted(cx, xcx, rule, actuals);
   else
@@ -406,7 +427,7 @@ std::size_t pass_rule_call_in_line(Context& cx, const Rule& rule, std::string_vi
   // Taken here: a text rule whose expansion is written as it stands, called
   // with plain values and nothing between its ')' and '>'. Everything else
   // (an announcement, a nested pass, a message) is pass_rule_call's.
-  if (!kFastPaths || !rule.plain_expansion || cx.verbose || !rule_fits(rule, cx.cursor) ||
+  if (!kFastPaths || !rule.plain_expansion || cx.mode.verbose || !rule_fits(rule, cx.cursor) ||
       cx.run->nesting >= kMaxNesting)
     return 0;
   const std::size_t count = rule.params.size();
@@ -436,7 +457,7 @@ std::size_t pass_rule_call_in_line(Context& cx, const Rule& rule, std::string_vi
     left = rule.ref_text(static_cast<std::size_t>(rule.last_ref));
   else
     left = count > 0 ? std::string_view(")") : std::string_view(rule.name);
-  rule_write_pieces(*cx.out, rule, Actuals{values.at, count, true}, longest, !cx.inline_rules);
+  rule_write_pieces(*cx.out, rule, Actuals{values.at, count, true}, longest, !cx.mode.inline_rules);
   return i + 1;
 }
 
@@ -444,12 +465,14 @@ void pass_rule_call(Context& cx, const Rule& rule) {
   // The expansion is numbered from the line on which the call's name ends,
   // and shows the column behind the name while it is being built.
   const Cursor at = cx.cursor;
-  if (cx.verbose) rule_announce(cx, rule);
+  if (cx.mode.verbose) rule_announce(cx, rule);
   if (rule.tag) {
     rule_apply_tag(cx, rule, at);
     return;
   }
-  if (cx.run->nesting >= kMaxNesting) rule_nested_too_deeply(cx, rule);
+  // Counted before the actual parameters are read, whether or not the
+  // expansion then needs a nested pass.
+  const NestingLevel level(cx, NestingLevel::Of::Rule, rule.name);
   // The actual parameters are used up before any nested pass runs.
   const Actuals actuals = rule_read_actuals(rule, cx);
   if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))

@@ -29,10 +29,8 @@ constexpr std::size_t kReserveCap = std::size_t{512} * 1024 * 1024;
 constexpr std::size_t kMapMin = 256 * 1024;
 
 void load_store_line(Context& cx, std::size_t n, std::size_t skip) {
-  if (cx.lines == kMaxLines) {
-    cx.cursor = Cursor{kMaxLines, 0};
-    fatal(&cx, "Too many lines: maximum is %i", kMaxLines);
-  }
+  if (cx.lines == kMaxLines)
+    fatal_at(cx, Cursor{kMaxLines, 0}, "Too many lines: maximum is %i", kMaxLines);
   LineStore& store = cx.store();
   const std::string_view piece = store.open();
   std::size_t end = n;
@@ -149,10 +147,7 @@ void load_stream(Context& cx, FilePtr& in, const struct stat* st, Str* copy, boo
         size > 0);
   }
   // A mapped file that another process shortened meanwhile fails as a read does.
-  if (std::ferror(in.get()) || map_failed()) {
-    cx.cursor = Cursor{cx.lines, 0};
-    fatal(&cx, "I/O error");
-  }
+  if (std::ferror(in.get()) || map_failed()) fatal_at(cx, Cursor{cx.lines, 0}, "I/O error");
   load_last_line(cx);
   file_close(&cx, in);
 

@@ -21,8 +21,8 @@ void token_name(Context& cx) {
   const std::size_t room = kMaxToken - text.size();
   if (j - i > room) {
     text.append(l, i, room);
-    cx.cursor.column = static_cast<std::int32_t>(i + room + 1);  // just behind the first dropped character
-    warn(&cx, "Name too long");
+    // Placed just behind the first dropped character.
+    warn_at(cx, Cursor{cx.cursor.line, static_cast<std::int32_t>(i + room + 1)}, "Name too long");
   } else {
     text.append(l, i, j - i);
   }
