@@ -4,13 +4,20 @@
 #   tests/check_layers.sh [source-root]     (default: the folder above this script)
 set -euo pipefail
 
-# The layers, from top to bottom.
-layers=(app directives rules expr markup scanner core base)
-# Folders outside the order: they may include any layer.
-outside=(tests fuzz bench)
-
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
+
+# The layers, from top to bottom, as layers.txt lists them (CMake builds the same list).
+layers=()
+while IFS= read -r line; do
+  [[ $line =~ ^[a-z] ]] && layers+=("$line")
+done < layers.txt
+if [ ${#layers[@]} -eq 0 ]; then
+  echo "layers.txt: no layers listed"
+  exit 1
+fi
+# Folders outside the order: they may include any layer.
+outside=(tests fuzz bench)
 
 declare -A rank=()
 for i in "${!layers[@]}"; do rank[${layers[i]}]=$i; done
