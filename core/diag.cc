@@ -61,9 +61,7 @@ bool notes_on(const Context* cx) {
   return cx != nullptr && cx->run != nullptr && cx->run->notes.on;
 }
 
-void fatal_alloc(const Context* cx, std::size_t size) { fatal(cx, "%s", mem_fail_text(size)); }
-
-void fatal_alloc_at(const Context& cx, Cursor at, std::size_t size) {
+void fatal_alloc(const Context& cx, Cursor at, std::size_t size) {
   fatal_at(cx, at, "%s", mem_fail_text(size));
 }
 

@@ -88,10 +88,9 @@ void warn_at(const Context& cx, Cursor at, std::string_view fmt, const Args&... 
   message_print_at(&cx, at, "Warning. ", message_format(fmt, {FmtArg(args)...}));
 }
 
-/// The fatal "Allocation error [%i bytes]", positioned at `cx` when given.
-[[noreturn]] void fatal_alloc(const Context* cx, std::size_t size);
-/// As fatal_alloc, positioned at `at` in the text of `cx`.
-[[noreturn]] void fatal_alloc_at(const Context& cx, Cursor at, std::size_t size);
+/// The fatal "Allocation error [%i bytes]" about `size` bytes, positioned at
+/// `at` in the text of `cx`.
+[[noreturn]] void fatal_alloc(const Context& cx, Cursor at, std::size_t size);
 
 /// Whether progress messages are printed for `cx` (given, and verbose on).
 bool is_verbose(const Context* cx);

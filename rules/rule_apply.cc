@@ -52,7 +52,7 @@ constexpr std::int32_t kLineTableBytes = kMaxLines * 8;
 // Ends the line being built in the store of `xcx` and starts a new one.
 void expansion_store_line(Context& xcx) {
   if (xcx.lines + 1 >= kMaxLines)
-    fatal_alloc_at(xcx, Cursor{kMaxLines - 1, xcx.cursor.column}, kLineTableBytes);
+    fatal_alloc(xcx, Cursor{kMaxLines - 1, xcx.cursor.column}, kLineTableBytes);
   LineStore& store = xcx.store();
   xcx.push_kept_line(store.take(store.open().size()));
   xcx.cursor.line = xcx.lines;
