@@ -37,6 +37,7 @@ constexpr std::string_view kHelp =
     "  -v               verbose: progress messages on standard error\n"
     "  -t               text mode: bytes 128-255 kept, end tags dropped unchecked\n"
     "  -h               HTML mode (default): bytes 128-255 in text become references\n"
+    "  -x               XML mode: every element closed, CDATA kept, numeric references\n"
     "  -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is\n"
     "  -l               Latin-1 documents (default)\n"
     "  -p               paragraph mode: text between blank lines wrapped in <p>\n"
@@ -110,7 +111,7 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
   cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
   // Under -u in HTML mode the page is UTF-8 whatever its pieces hold.
-  if (cx.mode.html && cx.mode.utf8) out.keep_utf8();
+  if (cx.mode.html && cx.mode.utf8) out.keep_utf8(cx.xml_markup());
   cx.out = &out;
   cx.run->output = &out;
   ScopeExit forget([&cx] {
@@ -136,8 +137,13 @@ class Driver {
         info(&cx_, "ryn %s", kVersion);
       } else if (a == "-t") {
         cx_.mode.html = false;
+        markup_mode(false);
       } else if (a == "-h") {
         cx_.mode.html = true;
+        markup_mode(false);
+      } else if (a == "-x") {
+        cx_.mode.html = true;
+        markup_mode(true);
       } else if (a == "-u") {
         cx_.mode.utf8 = true;
       } else if (a == "-l") {
@@ -147,7 +153,8 @@ class Driver {
       } else if (a == "-s") {
         run_.confined = true;
       } else if (a == "-5") {
-        cx_.mode.html5 = true;
+        html5_ = true;
+        markup_mode(cx_.mode.xml);
       } else if (a == "-n") {
         cx_.mode.inline_rules = true;
       } else if (a == "-w") {
@@ -183,7 +190,7 @@ class Driver {
     // they are closed with the run state instead, and the first message stands.
     var_close_files(cx_);
     open_named(cx_, "named on the command line by -M", [&] { dep_write(cx_); });
-    if (cx_.mode.html5) warn_unclosed_tags();
+    if (html5_) warn_unclosed_tags();
     info(&cx_, "Ok.");
   }
 
@@ -200,6 +207,20 @@ class Driver {
     at.file_name = last_text_name_;
     at.cursor = Cursor{last_text_end_, 0};
     tag_warn_unclosed(at);
+  }
+
+  // XML markup on or off; -5 acts only while it is off.
+  void markup_mode(bool xml) {
+    cx_.mode.xml = xml;
+    cx_.mode.html5 = html5_ && !xml;
+  }
+
+  // An XML document is one tree: the elements it leaves open are reported
+  // behind its end and closed, so the next document starts with none.
+  void document_ended() {
+    if (!cx_.xml_markup()) return;
+    warn_unclosed_tags();
+    run_.tag_stack.resize(0);
   }
 
   void load_rules(std::string_view file) {
@@ -248,6 +269,7 @@ class Driver {
       info(&cx_, "Preprocessing on file %s the string: %s", file, text);
     });
     dep_end(cx_);
+    document_ended();
     cx_.output_name = saved;
     // The string's line goes, the cursor stays where the pass left it (the
     // prefix of later messages shows it).
@@ -268,11 +290,14 @@ class Driver {
       info(&cx_, "Preprocessing file %s into file %s", file, *cx_.output_name);
     });
     dep_end(cx_);
+    document_ended();
     cx_.output_name = saved;
     if (cx_.lines > 0) text_unload(cx_);
   }
 
   std::vector<std::string_view> args_;
+  // -5 given: HTML5 markup wherever XML markup is off.
+  bool html5_ = false;
   // The rule files loaded since the last -e, in loading order.
   Vec<Str> rule_files_;
   RunState run_;

@@ -22,8 +22,9 @@ Output::~Output() {
   if (file_) spill(true);
 }
 
-void Output::keep_utf8() {
+void Output::keep_utf8(bool numeric) {
   if (!converted_) converted_ = std::make_unique<Buffer>(kConvertedSize);
+  numeric_ = numeric;
 }
 
 void Output::write_long(std::string_view s) {
@@ -93,7 +94,7 @@ void Output::spill_utf8(bool last) noexcept {
     }
     converted = true;
     put_converted(p + from, j - from);
-    const std::string_view ref = utf8_reference(c);
+    const std::string_view ref = numeric_ ? utf8_numeric_reference(c) : utf8_reference(c);
     put_converted(ref.data(), ref.size());
     from = ++j;
   }

@@ -51,9 +51,10 @@ class Output {
   }
   void wrote(std::size_t n) { used_ += n; }
 
-  /// From now on the file receives valid UTF-8 (see above). The bytes already
-  /// written are left as they are.
-  void keep_utf8();
+  /// From now on the file receives valid UTF-8 (see above), with every
+  /// reference by number when `numeric` (for XML). The bytes already written
+  /// are left as they are.
+  void keep_utf8(bool numeric = false);
 
   /// Hands everything buffered to the file, so that another reader of the
   /// file sees it; false if a write failed, now or before.
@@ -99,6 +100,8 @@ class Output {
   // put together, and how many it holds. Null otherwise.
   std::unique_ptr<Buffer> converted_;
   std::size_t converted_used_ = 0;
+  // Under keep_utf8: the references are all by number.
+  bool numeric_ = false;
 };
 
 }  // namespace ryn

@@ -20,12 +20,13 @@ std::size_t utf8_length(const char* p, std::size_t n);
 /// needs, each of them what it allows there.
 bool utf8_incomplete(const char* p, std::size_t n);
 
-// The HTML character references of the bytes 128 to 255 (ISO 8859-1): a
-// few by name, the others by number.
+// The character references of the bytes 128 to 255 (ISO 8859-1): for HTML a
+// few by name, the others by number; for XML, which names none of them, all
+// by number.
 struct ReferenceTable {
   char text[128][8] = {};
   unsigned char size[128] = {};
-  constexpr ReferenceTable() {
+  constexpr explicit ReferenceTable(bool named) {
     for (int c = 128; c < 256; ++c) {
       char* t = text[c - 128];
       t[0] = '&';
@@ -36,6 +37,7 @@ struct ReferenceTable {
       t[5] = ';';
       size[c - 128] = 6;
     }
+    if (!named) return;
     name(0xA3, "&pound;");
     name(0xA7, "&sect;");
     name(0xB0, "&deg;");
@@ -53,13 +55,20 @@ struct ReferenceTable {
   }
 };
 // Each file that uses it has its own copy, reached without an indirection.
-constexpr ReferenceTable kUtf8References;
+constexpr ReferenceTable kUtf8References(true);
+constexpr ReferenceTable kNumericReferences(false);
 
 /// The HTML character reference that stands for the byte `c` (128 to 255)
 /// read as ISO 8859-1: a few by name (`&eacute;`), the others by number
 /// (`&#228;`).
 inline std::string_view utf8_reference(unsigned char c) {
   return std::string_view(kUtf8References.text[c - 128], kUtf8References.size[c - 128]);
+}
+
+/// The numeric character reference of the byte `c` (128 to 255) read as
+/// ISO 8859-1 (`&#233;`), as XML, which names none, takes it.
+inline std::string_view utf8_numeric_reference(unsigned char c) {
+  return std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]);
 }
 
 }  // namespace ryn

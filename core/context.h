@@ -37,8 +37,14 @@ struct Modes {
   bool verbose = false;
   /// HTML5 markup (-5): today's void elements, raw-text script and style,
   /// self-closing and custom tags, omitted end tags, names in any case. It
-  /// acts in HTML mode only; see html5_markup().
+  /// acts in HTML mode only, and is off while XML markup is on (the command
+  /// line keeps what -5 asked for); see html5_markup().
   bool html5 = false;
+  /// XML markup (-x), set together with `html`: tags are matched as in HTML
+  /// mode, with no void elements, no omitted end tags and no pre element;
+  /// names compare exactly; CDATA sections are copied whole; bytes 128-255
+  /// become numeric references.
+  bool xml = false;
   /// Inline text rules (-n): an expansion writes no line end after its last line.
   bool inline_rules = false;
 };
@@ -83,6 +89,12 @@ struct Context {
 
   /// Whether tags are read by the HTML5 rules: -5 given, in HTML mode.
   bool html5_markup() const { return mode.html5 && mode.html; }
+  /// Whether tags are read by the XML rules: -x given (which sets `html`
+  /// too, so one flag tells).
+  bool xml_markup() const { return mode.xml; }
+  /// HTML5 or XML markup: tag names run on over '-' and ':', a start tag
+  /// ending in "/>" opens nothing, and a backslash shields no quote.
+  bool modern_markup() const { return mode.html && (mode.html5 || mode.xml); }
 
   /// A context for a nested pass: the same run, names, output and modes,
   /// and no lines of its own. Its cursor starts where this one stands.

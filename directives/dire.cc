@@ -231,7 +231,7 @@ void dire_echo(Context& cx) {
     else
       RYN_ASSERT(cx.run, 0, "dire");
     if (token_first(cx) != ',') return;
-    out.write(cx.mode.html ? "&nbsp;" : " ");
+    out.write(cx.mode.html && !cx.mode.xml ? "&nbsp;" : " ");
   }
 }
 

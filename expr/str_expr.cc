@@ -83,6 +83,39 @@ Str str_read_bare_line(const Context& cx, Variable& file) {
   return own;
 }
 
+// "esc": the string factor that follows, with the five bytes that markup
+// gives a meaning written as references, so that it stands as text in an
+// element or in a quoted attribute value of either quote.
+[[gnu::noinline]] std::string_view str_escaped(Context& cx, bool attempt, Str& own) {
+  Str inner;
+  const std::string_view s = str_sfactor_view(cx, attempt, inner);
+  Str v;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::string_view ref;
+    switch (s[i]) {
+      case '&': ref = "&amp;"; break;
+      case '<': ref = "&lt;"; break;
+      case '>': ref = "&gt;"; break;
+      case '"': ref = "&quot;"; break;
+      case '\'': ref = "&#39;"; break;
+      default: continue;
+    }
+    mem_check_length(v.size() + (i - from) + ref.size());
+    v.append(s, from, i - from);
+    v.append(ref);
+    from = i + 1;
+  }
+  if (from == 0) {
+    own.assign(s);
+    return own;
+  }
+  mem_check_length(v.size() + (s.size() - from));
+  v.append(s, from, s.size() - from);
+  own.swap(v);
+  return own;
+}
+
 // The part of `s` that the range after its '[' selects; the token after the
 // ']' is read.
 [[gnu::noinline]] std::string_view str_range(Context& cx, bool attempt, std::string_view s) {
@@ -215,6 +248,11 @@ std::string_view str_sfactor_view(Context& cx, bool attempt, Str& own) {
   }
   // A variable named "line" hides the factor.
   if (token_text(cx) == "line" && var_find(cx, "line") == nullptr) return str_line(cx, own);
+  // So does a variable named "esc".
+  if (token_text(cx) == "esc" && var_find(cx, "esc") == nullptr) {
+    ExprLevel level(cx);
+    return str_escaped(cx, attempt, own);
+  }
   return str_variable(cx, attempt, own);
 }
 

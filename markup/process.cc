@@ -17,8 +17,16 @@
 namespace ryn {
 namespace {
 
-// Writes a byte of 128 to 255 as its HTML character reference.
-void write_entity(Output& out, unsigned char c) { out.write(utf8_reference(c)); }
+// Writes a byte of 128 to 255 as its character reference: by number in XML,
+// else as HTML names it.
+void write_entity(Output& out, const ReferenceTable& refs, unsigned char c) {
+  out.write(std::string_view(refs.text[c - 128], refs.size[c - 128]));
+}
+
+// The references of text in the mode of `cx`.
+const ReferenceTable& references_of(const Context& cx) {
+  return cx.xml_markup() ? kNumericReferences : kUtf8References;
+}
 
 // An end tag in text mode: read and dropped, never matched.
 void end_tag_drop(Context& cx) {
@@ -107,14 +115,14 @@ namespace {
 // run; any other byte ends the run, which is written, and goes out as its
 // character reference, the next run beginning behind it. Returns where the
 // scan goes on.
-[[gnu::always_inline]] inline std::size_t plain_high_byte(Output& out, bool utf8, const char* p,
-                                                         std::size_t& i, std::size_t j,
-                                                         std::size_t n) {
+[[gnu::always_inline]] inline std::size_t plain_high_byte(Output& out, const ReferenceTable& refs, bool utf8,
+                                                         const char* p, std::size_t& i,
+                                                         std::size_t j, std::size_t n) {
   if (utf8) {
     if (const std::size_t k = utf8_length(p + j, n - j)) return j + k;
   }
   out.write(std::string_view(p + i, j - i));
-  write_entity(out, static_cast<unsigned char>(p[j]));
+  write_entity(out, refs, static_cast<unsigned char>(p[j]));
   i = j + 1;
   return i;
 }
@@ -139,11 +147,12 @@ namespace {
   // Read once: a write to the output may alias any byte of the context.
   const bool html = cx.mode.html;
   const bool utf8 = cx.mode.utf8;
+  const ReferenceTable& refs = references_of(cx);
   std::size_t j = i;
   for (;;) {
     j = plain_scan(html, p, j, n);
     if (j == n || p[j] == '<') break;
-    j = plain_high_byte(out, utf8, p, i, j, n);
+    j = plain_high_byte(out, refs, utf8, p, i, j, n);
   }
   out.write(std::string_view(p + i, j - i));
   return j;
@@ -166,6 +175,7 @@ int plain_copy(Context& cx, const Rule*& call) {
   // Kept here: a write to the output may alias any byte of the context.
   const bool html = cx.mode.html;
   const bool utf8 = cx.mode.utf8;
+  const ReferenceTable& refs = references_of(cx);
   const bool html5 = cx.html5_markup();
   // The name of the last tag passed over and whether it was an end tag, or
   // what the last call passed over leaves.
@@ -221,7 +231,7 @@ int plain_copy(Context& cx, const Rule*& call) {
         j = plain_lone_lt(out, p, i, j);
         continue;
       }
-      j = plain_high_byte(out, utf8, p, i, j, n);
+      j = plain_high_byte(out, refs, utf8, p, i, j, n);
     }
     out.write(std::string_view(p + i, n - i));
     if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
@@ -241,10 +251,40 @@ void markup_write_text(Context& cx, std::string_view text) {
 
 namespace {
 
+// Copies a CDATA section from the cursor, just behind its "<!", through its
+// "]]>", line ends included: nothing in it is markup.
+[[gnu::noinline]] void cdata_copy(Context& cx) {
+  Output& out = *cx.out;
+  constexpr std::string_view end = "]]>";
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    const std::size_t at = i < l.size() ? l.find(end, i) : std::string_view::npos;
+    if (at != std::string_view::npos) {
+      out.write(l.substr(i, at + end.size() - i));
+      cx.cursor.column = static_cast<std::int32_t>(at + end.size());
+      return;
+    }
+    if (i < l.size()) out.write(l.substr(i));
+    out.put('\n');
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  fatal(&cx, "EOF inside a CDATA section");
+}
+
+// Whether a CDATA section begins at the cursor, just behind its "<!".
+bool cdata_begins(const Context& cx) {
+  if (!cx.xml_markup() || cx.cursor.line >= cx.lines) return false;
+  const std::string_view l = cx.line(cx.cursor.line);
+  return l.substr(static_cast<std::size_t>(cx.cursor.column)).starts_with("[CDATA[");
+}
+
 void comment_copy(Context& cx, int k) {
   Output& out = *cx.out;
   out.put('<');
   out.put(static_cast<char>(k));
+  if (k == '!' && cdata_begins(cx)) return cdata_copy(cx);
   bool comment = false;
   if (k == '!') {
     int c = token_getc(cx);

@@ -141,7 +141,7 @@ class Skipper {
       case '/':
         // An end tag: a name and its '>', or '>' alone.
         if (token() == TK_NAME) {
-          if (cx_.html5_markup()) {
+          if (cx_.modern_markup()) {
             const std::string_view l = cx_.line(cx_.cursor.line);
             cx_.cursor.column = static_cast<std::int32_t>(
                 tag_name_end(l, static_cast<std::size_t>(cx_.cursor.column)));
@@ -158,9 +158,9 @@ class Skipper {
   }
 
   void start_tag(std::string_view name) {
-    // Under HTML5 markup '-' and ':' continue the name, and the whole name is
-    // what may be a rule.
-    if (cx_.html5_markup()) {
+    // Under HTML5 and XML markup '-' and ':' continue the name, and the whole
+    // name is what may be a rule.
+    if (cx_.modern_markup()) {
       const std::string_view l = cx_.line(cx_.cursor.line);
       const std::size_t from = static_cast<std::size_t>(cx_.cursor.column);
       const std::size_t to = tag_name_end(l, from);
@@ -183,7 +183,7 @@ class Skipper {
       cx_.cursor = end->after;
       return;
     }
-    if (tag_is_pre(name)) raw_text(tag_is_pre);
+    if (tag_is_pre(name) && !cx_.xml_markup()) raw_text(tag_is_pre);
   }
 
   // A rule call's actual parameters: '(' and names or strings separated by
@@ -210,9 +210,10 @@ class Skipper {
   }
 
   // The rest of a tag up to its '>'; a quoted run ends at the same quote when
-  // no backslash stands just before it (under HTML5 markup, at the same quote).
+  // no backslash stands just before it (under HTML5 or XML markup, at the
+  // same quote).
   void tag_rest() {
-    const bool escapes = !cx_.html5_markup();
+    const bool escapes = !cx_.modern_markup();
     for (;;) {
       const int c = next();
       if (c == '>') return;
@@ -228,6 +229,13 @@ class Skipper {
 
   // A comment, declaration or processing instruction after '<' and `k`.
   void comment(int k) {
+    if (k == '!' && cx_.xml_markup() && cx_.cursor.line < cx_.lines &&
+        cx_.line(cx_.cursor.line)
+            .substr(static_cast<std::size_t>(cx_.cursor.column))
+            .starts_with("[CDATA[")) {
+      through("]]>");
+      return;
+    }
     bool is_comment = false;
     if (k == '!' && next() == '-') is_comment = next() == '-';
     if (!is_comment) {
@@ -235,12 +243,16 @@ class Skipper {
       return;
     }
     // A comment runs to the first "-->", which never spans a line end.
+    through("-->");
+  }
+
+  // The text up to and including the first `end`.
+  void through(std::string_view end) {
     while (cx_.cursor.line < cx_.lines) {
       const std::string_view l = cx_.line(cx_.cursor.line);
-      const std::size_t at =
-          l.find("-->", static_cast<std::size_t>(cx_.cursor.column));
+      const std::size_t at = l.find(end, static_cast<std::size_t>(cx_.cursor.column));
       if (at != std::string_view::npos) {
-        cx_.cursor.column = static_cast<std::int32_t>(at + 3);
+        cx_.cursor.column = static_cast<std::int32_t>(at + end.size());
         return;
       }
       ++cx_.cursor.line;

@@ -36,6 +36,8 @@ namespace ryn {
     ++i;
   }
   if (i == n || !((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z'))) return 0;
+  // XML markup is left to the general path.
+  if (cx.mode.xml) return 0;
   const bool html5 = cx.html5_markup();
   std::size_t j = i + 1;
   while (j < n && token_is_name_char(static_cast<unsigned char>(p[j]))) ++j;

@@ -179,12 +179,12 @@ void tag_name_extend(Context& cx) {
 }
 
 // The element that a call of the tag rule `rule` opens and that its end tags
-// are checked against: the rule's tag, which under HTML5 markup runs on over
-// the name characters, '-' and ':' at the start of the body, as a tag name in
-// text does (`<card> = <my-card>` opens my-card). The name is the rule's own
-// bytes, or put together in `room`.
+// are checked against: the rule's tag, which under HTML5 or XML markup runs on
+// over the name characters, '-' and ':' at the start of the body, as a tag
+// name in text does (`<card> = <my-card>` opens my-card). The name is the
+// rule's own bytes, or put together in `room`.
 std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room) {
-  if (!cx.html5_markup()) return *rule.tag;
+  if (!cx.modern_markup()) return *rule.tag;
   // The body begins right behind the tag's name as the rule file gave it.
   const std::size_t more = tag_name_end(rule.body, 0);
   if (more == 0) return *rule.tag;
@@ -193,18 +193,18 @@ std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room
   return room;
 }
 
-// tag_rule_opened under HTML5 markup, out of the common path.
-[[gnu::noinline]] void tag_rule_opened_html5(Context& cx, const Rule& rule, int last) {
+// tag_rule_opened under HTML5 or XML markup, out of the common path.
+[[gnu::noinline]] void tag_rule_opened_modern(Context& cx, const Rule& rule, int last) {
   if (last == '/') return;
   Str room;
   const std::string_view name = tag_rule_element(cx, rule, room);
-  if (!tag_is_void(name, true)) tag_push(cx, name);
+  if (cx.xml_markup() || !tag_is_void(name, true)) tag_push(cx, name);
 }
 
 }  // namespace
 
 void tag_rule_opened(Context& cx, const Rule& rule, int last) {
-  if (cx.html5_markup()) return tag_rule_opened_html5(cx, rule, last);
+  if (cx.modern_markup()) return tag_rule_opened_modern(cx, rule, last);
   tag_push(cx, *rule.tag);
 }
 
@@ -221,9 +221,9 @@ bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
 int tag_copy_rest_any(Context& cx) {
   Output& out = *cx.out;
   const Cursor start = cx.cursor;
-  // HTML has no escapes in attribute values; the classic markup lets a
-  // backslash shield the quote after it.
-  const bool escapes = !cx.html5_markup();
+  // HTML and XML have no escapes in attribute values; the classic markup
+  // lets a backslash shield the quote after it.
+  const bool escapes = !cx.modern_markup();
   // The last byte written outside quotes (a line end counts), for the caller
   // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
@@ -255,9 +255,11 @@ int tag_copy_rest_any(Context& cx) {
 
 void tag_warn_unclosed(const Context& at) {
   const TagStack& stack = at.run->tag_stack;
+  // XML lets no end tag be omitted.
+  const bool omissible = !at.xml_markup();
   for (std::size_t k = stack.size(); k > 0; --k) {
     const std::string_view name = stack.at(k - 1);
-    if (is_omissible(name)) continue;
+    if (omissible && is_omissible(name)) continue;
     warn_noted(
         &at, [&](NoteList& notes) { tag_opened_note(at, k - 1, name, notes); },
         "Tag <%s> is never closed", name);
@@ -266,7 +268,7 @@ void tag_warn_unclosed(const Context& at) {
 
 void tag_open(Context& cx) {
   const bool html5 = cx.html5_markup();
-  if (html5) tag_name_extend(cx);
+  if (cx.modern_markup()) tag_name_extend(cx);
   // The hand-over to rule application: a start tag that names a rule is a call.
   if (const Rule* rule = cx.run->rules.find(token_text(cx))) {
     pass_rule_call(cx, *rule);
@@ -279,7 +281,7 @@ void tag_open(Context& cx) {
   const std::string_view name = token_text(cx);
   out.put('<');
   out.write(name);
-  if (tag_is_pre(name)) {
+  if (tag_is_pre(name) && !cx.xml_markup()) {
     tag_copy_rest(cx);
     out.put('>');
     pre_copy(cx);
@@ -289,6 +291,11 @@ void tag_open(Context& cx) {
   out.put('>');
   if (html5 && raw_text_element(name)) {
     raw_text_copy(cx, name);
+    return;
+  }
+  // XML has no void elements; "/>" closes any element.
+  if (cx.xml_markup()) {
+    if (last != '/') tag_push(cx, name);
     return;
   }
   const std::size_t depth = cx.run->tag_stack.size();
@@ -303,7 +310,7 @@ void tag_close(Context& cx) {
   out.write("</");
   int t = token_get(cx);
   if (t == TK_NAME) {
-    if (html5) tag_name_extend(cx);
+    if (cx.modern_markup()) tag_name_extend(cx);
     const Rule* rule = cx.run->rules.find(token_text(cx));
     // The name stays as it is while the token text changes: a rule's element
     // lives with the rule, any other name is copied.

@@ -173,10 +173,10 @@ a.txt:1:1. Warning. No rule file loaded
 
 ### an unknown option is a source file name
 --- args
--x
+-z
 --- stderr
 Warning. No rule file loaded
--x:1:1. Error! Can't open file '-x'
+-z:1:1. Error! Can't open file '-z'
 --- status 1
 
 ### an option's argument is taken as it stands

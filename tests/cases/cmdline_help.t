@@ -16,6 +16,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -v               verbose: progress messages on standard error
   -t               text mode: bytes 128-255 kept, end tags dropped unchecked
   -h               HTML mode (default): bytes 128-255 in text become references
+  -x               XML mode: every element closed, CDATA kept, numeric references
   -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is
   -l               Latin-1 documents (default)
   -p               paragraph mode: text between blank lines wrapped in <p>
@@ -42,6 +43,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -v               verbose: progress messages on standard error
   -t               text mode: bytes 128-255 kept, end tags dropped unchecked
   -h               HTML mode (default): bytes 128-255 in text become references
+  -x               XML mode: every element closed, CDATA kept, numeric references
   -u               UTF-8 documents: well-formed UTF-8 in text is kept as it is
   -l               Latin-1 documents (default)
   -p               paragraph mode: text between blank lines wrapped in <p>

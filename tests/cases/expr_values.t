@@ -153,6 +153,30 @@ d.txt:1:25. Error! Syntax error
              |a.txt:1:27. Error! Type mismatch: string expected
    status 1
 
+### esc writes the five bytes that markup reads as references
+--- table
+-- each of & < > " ' becomes its reference, other bytes stay, and esc takes one factor
+   args -t
+   file      |<\var t = "a&b<c>d\"e'f"; echo esc t, esc "plain", esc "", esc ("x" + "<") + "<", #esc "&", esc t[1:3], esc (t[1:3])>
+   out       |a&amp;b&lt;c&gt;d&quot;e&#39;f plain  x&lt;< 5 a&a a&amp;b
+   stderr    |Warning. No rule file loaded
+-- a string variable named esc hides the keyword
+   args -t
+   file      |<\var esc = "E"; echo esc, esc + "!", esc[1]>
+   out       |E E! E
+   stderr    |Warning. No rule file loaded
+-- an integer variable named esc hides it too
+   args -t
+   file      |<\var esc = 3; echo esc + 1, string esc>
+   out       |4 3
+   stderr    |Warning. No rule file loaded
+-- an integer is no string factor of esc
+   file      |<\var n = 1, t = ""; t = esc n>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:31. Error! Type mismatch: string expected
+   status 1
+
 ### an expression cut off by the end of the text
 At the end of the text no token is read: the text of the last token read
 stays, and the operand before the end must have been read as a token.
