@@ -1,6 +1,7 @@
 // The directive dispatcher and the statements of a group, the inclusions aside.
 #include "markup/pass.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -118,6 +119,17 @@ bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
   return true;
 }
 
+// The keywords' names, for the note on a misspelt one.
+constexpr auto dire_names = [] {
+  std::array<std::string_view, std::size(dire_table)> names{};
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = dire_table[k].name;
+  return names;
+}();
+
+// A statement that begins with a name that is neither a variable nor a
+// keyword; under -w a misspelt keyword is noted as such.
+[[noreturn, gnu::noinline]] void dire_unknown(const Context& cx) { var_unknown(cx, dire_names); }
+
 }  // namespace
 
 void pass_directive_group(Context& cx) {
@@ -141,7 +153,7 @@ void pass_directive_group(Context& cx) {
       sym = var_find(cx, token_text(cx));
       if (sym == nullptr) {
         k = dire_keyword(token_text(cx));
-        if (k == nullptr) fatal(&cx, "'%s' is not a valid function or variable", token_text(cx));
+        if (k == nullptr) dire_unknown(cx);
       }
     }
     if (sym != nullptr) {

@@ -26,6 +26,12 @@ template <class... Args>
   fatal(&cx, fmt, args...);
 }
 
+/// The fatal "Expression expected" for the expression at the cursor, which
+/// runs up to a byte of `set` outside quotes; under -w noted with the first
+/// name in it that names no variable (and the defined one nearest to it), or
+/// else the first operand whose type is not that of the first operand.
+[[noreturn]] void expr_expected(const Context& cx, std::string_view set);
+
 /// The fatal "Expression nested too deeply: maximum is %i".
 [[noreturn]] void expr_too_deep(const Context& cx);
 

@@ -267,7 +267,7 @@ Value value_eval(Context& cx, std::string_view set) {
   // The string attempt, the last that each way below makes. Both attempts
   // put the cursor back: the message stands before the expression.
   const auto string_or_fail = [&] {
-    if (!str_try(cx, r.s, set)) fatal(&cx, "Expression expected");
+    if (!str_try(cx, r.s, set)) expr_expected(cx, set);
     r.type = VarType::String;
     return std::move(r);
   };
@@ -298,7 +298,7 @@ Value value_eval(Context& cx, std::string_view set) {
           r.type = VarType::String;
           return r;
         }
-        fatal(&cx, "Expression expected");
+        expr_expected(cx, set);
       }
     }
   }

@@ -14,8 +14,28 @@ namespace ryn {
 
 Variable& var_named(Context& cx, bool attempt) {
   Variable* var = var_find(cx, token_text(cx));
-  if (var == nullptr) expr_fault(cx, attempt, "'%s' is not a valid function or variable", token_text(cx));
+  if (var == nullptr) {
+    if (attempt) throw AttemptFailed{};
+    var_unknown(cx);
+  }
   return *var;
+}
+
+void var_unknown(const Context& cx, std::span<const std::string_view> others) {
+  const Str& name = token_text(cx);
+  fatal_noted(
+      &cx,
+      [&](NoteList& notes) {
+        const std::string near = note_nearest(name, [&](auto take) {
+          for (const Variable& v : cx.run->vars.records) take(v.name);
+          for (const std::string_view k : others) take(k);
+        });
+        if (near.empty()) return;
+        // The name ends at the cursor, on its line.
+        const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(name.size())};
+        notes.push_back(Note{note_place(cx.run->notes, cx.file_name, at), "did you mean '" + near + "'?"});
+      },
+      "'%s' is not a valid function or variable", name);
 }
 
 Variable& var_typed(Context& cx, VarType type, bool attempt) {

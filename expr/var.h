@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/context.h"
@@ -18,6 +19,11 @@ inline Variable* var_find(const Context& cx, std::string_view name) {
 /// The variable named by the token text. None is the fault "'%s' is not a
 /// valid function or variable": fatal, or inside an attempt a failed attempt.
 Variable& var_named(Context& cx, bool attempt = false);
+/// The fatal "'%s' is not a valid function or variable" for the name just
+/// read, the token text; under -w noted with the name nearest to it within
+/// two edits among the variables and `others` (the statement keywords where
+/// a statement may begin).
+[[noreturn]] void var_unknown(const Context& cx, std::span<const std::string_view> others = {});
 /// As var_named, and of type `type`, else the fault "Type mismatch: %s
 /// expected" naming that type.
 Variable& var_typed(Context& cx, VarType type, bool attempt = false);

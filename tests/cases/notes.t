@@ -494,3 +494,72 @@ a.txt:1:22. Error! Can't open file 'none.txt'
    stderr    |Warning. No rule file loaded
              |a.txt:3:1. Warning. Tag <em> is never closed
              |a.txt:3:1. Warning. Tag <div> is never closed
+
+### names in directives that name no variable, or one of the other type
+--- table
+-- a misspelt variable, with the nearest defined name
+   args      -w
+   file      |<\ var price = 3, prince = 1; echo pirce >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:35. Error! Expression expected
+             |a.txt:1:36. Note: no variable named 'pirce'; did you mean 'price'?
+   status    1
+-- the same without -w
+   file      |<\ var price = 3, prince = 1; echo pirce >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:35. Error! Expression expected
+   status    1
+-- an unknown name with none near it, later in a condition
+   args      -w
+   file      |<\ var s = "a"; if s == "a" && total; end >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:31. Error! Expression expected
+             |a.txt:1:32. Note: no variable named 'total'
+   status    1
+-- an integer variable in a string sum
+   args      -w
+   file      |<\ var year = 2026; echo "(c) " + year >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:25. Error! Expression expected
+             |a.txt:1:35. Note: 'year' is an integer; 'string year' converts it
+   status    1
+-- the same without -w
+   file      |<\ var year = 2026; echo "(c) " + year >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:25. Error! Expression expected
+   status    1
+-- a string variable in an integer sum; converted operands pass
+   args      -w
+   file      |<\ var n = 1, s = "2"; echo n + int s + #s + s >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:28. Error! Expression expected
+             |a.txt:1:46. Note: 's' is a string; 'int s' converts it
+   status    1
+-- a misspelt keyword where a statement begins
+   args      -w
+   file      |<\ var price = 1; ecoh price >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:23. Error! 'ecoh' is not a valid function or variable
+             |a.txt:1:19. Note: did you mean 'echo'?
+   status    1
+-- a misspelt variable inside an integer expression
+   args      -w
+   file      |<\ var price = 1; price = 2 * pirce >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:36. Error! 'pirce' is not a valid function or variable
+             |a.txt:1:31. Note: did you mean 'price'?
+   status    1
+-- the same without -w
+   file      |<\ var price = 1; price = 2 * pirce >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:36. Error! 'pirce' is not a valid function or variable
+   status    1
