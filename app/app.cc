@@ -331,7 +331,7 @@ int app_main(int argc, char** argv) {
   } catch (const std::length_error&) {
     // A string grew past what the standard library can hold: the same
     // failure as an allocation that the allocator refuses.
-    message_print(nullptr, "Error! ", mem_fail_text(Str().max_size() + 1));
+    message_print(nullptr, "Error! ", error_text(mem_fail_text(Str().max_size() + 1)));
     return 1;
   }
 }

@@ -38,9 +38,6 @@ void notes_print(const Context* cx, Cursor at, std::string_view label, const Not
 
 void message_print_at(const Context* cx, Cursor at, std::string_view label, std::string_view text,
                       const NoteList* notes) {
-  // Once a mapped input lost bytes, an error found in the zeros that stand
-  // for them is that loss.
-  if (label == "Error! " && map_failed()) text = "I/O error";
   std::string line;
   if (cx != nullptr && cx->file_name) {
     line = message_format("%s:%i:%i. ", {*cx->file_name, at.line + 1, at.column + 1});
@@ -56,6 +53,8 @@ void message_print(const Context* cx, std::string_view label, std::string_view t
                    const NoteList* notes) {
   message_print_at(cx, cx != nullptr ? cx->cursor : Cursor{}, label, text, notes);
 }
+
+std::string_view error_text(std::string_view text) { return map_failed() ? "I/O error" : text; }
 
 bool notes_on(const Context* cx) {
   return cx != nullptr && cx->run != nullptr && cx->run->notes.on;

@@ -23,6 +23,11 @@ void message_print(const Context* cx, std::string_view label, std::string_view t
 void message_print_at(const Context* cx, Cursor at, std::string_view label, std::string_view text,
                       const NoteList* notes = nullptr);
 
+/// The text an error message shows: `text`, or "I/O error" once a mapped
+/// input lost bytes, as an error found in the zeros that stand for them is
+/// that loss.
+std::string_view error_text(std::string_view text);
+
 /// Whether messages about `cx` get notes (-w is on).
 bool notes_on(const Context* cx);
 
@@ -33,7 +38,7 @@ template <class AddNotes, class... Args>
                               const Args&... args) {
   NoteList notes;
   if (notes_on(cx)) add_notes(notes);
-  message_print(cx, "Error! ", message_format(fmt, {FmtArg(args)...}), &notes);
+  message_print(cx, "Error! ", error_text(message_format(fmt, {FmtArg(args)...})), &notes);
   throw FatalError{};
 }
 
@@ -43,7 +48,7 @@ template <class AddNotes, class... Args>
                                  std::string_view fmt, const Args&... args) {
   NoteList notes;
   if (notes_on(&cx)) add_notes(notes);
-  message_print_at(&cx, at, "Error! ", message_format(fmt, {FmtArg(args)...}), &notes);
+  message_print_at(&cx, at, "Error! ", error_text(message_format(fmt, {FmtArg(args)...})), &notes);
   throw FatalError{};
 }
 
@@ -58,7 +63,7 @@ void warn_noted(const Context* cx, AddNotes add_notes, std::string_view fmt, con
 /// Fatal error: prints "Error! " and the message, then ends the run (status 1).
 template <class... Args>
 [[noreturn]] void fatal(const Context* cx, std::string_view fmt, const Args&... args) {
-  message_print(cx, "Error! ", message_format(fmt, {FmtArg(args)...}));
+  message_print(cx, "Error! ", error_text(message_format(fmt, {FmtArg(args)...})));
   throw FatalError{};
 }
 
@@ -67,7 +72,7 @@ template <class... Args>
 template <class... Args>
 [[noreturn]] void fatal_at(const Context& cx, Cursor at, std::string_view fmt,
                            const Args&... args) {
-  message_print_at(&cx, at, "Error! ", message_format(fmt, {FmtArg(args)...}));
+  message_print_at(&cx, at, "Error! ", error_text(message_format(fmt, {FmtArg(args)...})));
   throw FatalError{};
 }
 
