@@ -36,7 +36,12 @@ bool is_omissible(std::string_view name) {
 void tag_opened_note(const Context& cx, std::size_t depth, std::string_view name, NoteList& out) {
   const Vec<NotePlace>& places = cx.run->notes.tag_places;
   if (depth >= places.size() || !places[depth].file) return;
-  out.push_back(Note{places[depth], "<" + std::string(name) + "> was opened here"});
+  // Put together in place: GCC 12 at -O3 takes "<" + std::string(name) for an
+  // overlapping copy (-Wrestrict).
+  std::string text;
+  text.reserve(name.size() + 18);
+  text.append("<").append(name).append("> was opened here");
+  out.push_back(Note{places[depth], std::move(text)});
 }
 
 // The note "the tag began here" at the '<' of the tag being read.
