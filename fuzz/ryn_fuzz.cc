@@ -35,7 +35,7 @@ constexpr std::string_view kSeparator = "\n=====\n";
 
 // Flag bits of the first byte.
 constexpr unsigned kParagraphs = 1u << 0;  // -p
-constexpr unsigned kText = 1u << 1;        // -t
+constexpr unsigned kText = 1u << 1;        // -t; with kHtml5, -x instead
 constexpr unsigned kVerbose = 1u << 2;     // -v
 constexpr unsigned kString = 1u << 3;      // the document as -i string i.html
 constexpr unsigned kSecond = 1u << 4;      // b.txt processed as a second document
@@ -156,7 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(parts[1].substr(0, parts[1].find('\0')));
   std::vector<const char*> args = {"ryn", "-s"};
   if (flags & kVerbose) args.push_back("-v");
-  if (flags & kText) args.push_back("-t");
+  // -5 in text mode changes nothing: the pair stands for XML mode, which -5
+  // after it leaves as it is.
+  if (flags & kText) args.push_back((more & kHtml5) ? "-x" : "-t");
   if (flags & kParagraphs) args.push_back("-p");
   if (more & kUtf8) args.push_back("-u");
   if (more & kHtml5) args.push_back("-5");

@@ -159,6 +159,10 @@ def seed_of(case):
             flags |= FLAGS[a]
         elif a in ("-u", "-5", "-n"):
             more |= MORE[a]
+        elif a == "-x":
+            # The target reads -t and -5 together as -x.
+            flags |= FLAGS["-t"]
+            more |= MORE["-5"]
         elif a == "-l":
             if more & MORE["-u"]:
                 more |= MORE["-l"]

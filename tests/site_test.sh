@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The example site built by its Makefile: every page as expected, nothing
-# rebuilt when nothing changed, a touched fragment rebuilds exactly the pages
-# that include it, a deleted fragment fails only its pages and removes them.
+# The example site built by its Makefile: every page, the feed and the
+# sitemap as expected (the last two well-formed XML, when xmllint is there),
+# nothing rebuilt when nothing changed, a touched fragment or data file
+# rebuilds exactly what uses it, a deleted fragment fails only its pages and
+# removes them.
 #   site_test.sh RYN-BINARY SITE-FOLDER
 set -euo pipefail
 
@@ -46,20 +48,28 @@ expect_built() {
 
 pages=$(cd "$tmp/site" && ls pages/*.txt)
 all_pages=($pages)
+feeds=(feeds/feed.txt feeds/sitemap.txt)
 
 # Every source older than anything built, so that the times below decide.
 sources_old() { find "$tmp/site" -exec touch -d '2001-01-01 00:00' {} +; }
 sources_old
 
 build || fail "first build failed: $(cat "$tmp/make.out")"
-expect_built "${all_pages[@]}"
-for p in "${all_pages[@]}"; do
-  name=$(basename "$p" .txt)
-  cmp -s "$out/$name.html" "$site/expected/$name.html" ||
-    fail "$name.html differs from expected/$name.html: $(diff "$site/expected/$name.html" "$out/$name.html" | head -20)"
+expect_built "${all_pages[@]}" "${feeds[@]}"
+built=()
+for p in "${all_pages[@]}"; do built+=("$(basename "$p" .txt).html"); done
+for p in "${feeds[@]}"; do built+=("$(basename "$p" .txt).xml"); done
+for name in "${built[@]}"; do
+  cmp -s "$out/$name" "$site/expected/$name" ||
+    fail "$name differs from expected/$name: $(diff "$site/expected/$name" "$out/$name" | head -20)"
 done
-# The pages and their dependency files, and no temporary file left beside them.
-[ "$(ls "$out" | sed -n '/\.html$/!{/\.d$/!p}')" = "" ] || fail "stray files in the output: $(ls "$out")"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$out/feed.xml" "$out/sitemap.xml" || fail "the feed or the sitemap is not well-formed XML"
+else
+  echo "site_test: no xmllint here (Debian: libxml2-utils); the XML is not checked" >&2
+fi
+# The pages, the XML and their dependency files, and no temporary file left beside them.
+[ "$(ls "$out" | sed -n '/\.html$/!{/\.xml$/!{/\.d$/!p}}')" = "" ] || fail "stray files in the output: $(ls "$out")"
 
 build || fail "second build failed"
 expect_built
@@ -80,6 +90,8 @@ touched fragments/story.txt pages/about.txt                      # inryn in one 
 touched fragments/nav.html "${all_pages[@]}"                     # inhtml, inside the header
 touched fragments/footer.html "${all_pages[@]}"                  # inbody, from the layout
 touched layout.ryn "${all_pages[@]}"                             # the rule file
+touched feeds/pages.txt "${feeds[@]}"                            # open "r", in both feeds
+touched feeds/feeds.ryn "${feeds[@]}"                            # their rule file
 
 # A deleted fragment: make runs the pages that included it (their empty rule
 # keeps make from stopping first), ryn fails there, and .DELETE_ON_ERROR
@@ -89,7 +101,7 @@ if build -k; then fail "a build without hours.txt succeeded"; fi
 expect_built pages/contact.txt pages/index.txt
 grep -q "Can't open file 'hours.txt'" "$tmp/make.out" || fail "no ryn error: $(cat "$tmp/make.out")"
 for name in contact index; do [ ! -e "$out/$name.html" ] || fail "$name.html was left behind"; done
-for name in about fr menu; do [ -e "$out/$name.html" ] || fail "$name.html is gone"; done
+for name in about.html fr.html menu.html feed.xml sitemap.xml; do [ -e "$out/$name" ] || fail "$name is gone"; done
 
 build clean || fail "make clean failed"
 [ ! -e "$out" ] || fail "make clean left $out"
