@@ -77,11 +77,25 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = text ] || fail "section '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
-# dpkg-shlibdeps computes the libraries the binary links with.
-for lib in libc6 libstdc++6; do
-  grep -q "$lib" <<<"$(field Depends)" || fail "Depends '$(field Depends)' lacks $lib"
+# dpkg-shlibdeps computes the packages of the shared libraries the binary
+# needs: each of them must be in Depends. A static ryn (RYN_STATIC, which the
+# release preset turns on) needs none of the C++ runtime, and a fully static
+# one none at all.
+needed=$(objdump -p "$build/ryn" | awk '$1 == "NEEDED" { print $2 }')
+if grep -q '^RYN_STATIC:BOOL=ON$' "$build/CMakeCache.txt"; then
+  ! grep -qE '^(libstdc\+\+|libgcc_s)\.' <<<"$needed" ||
+    fail "RYN_STATIC is on, yet ryn needs: $(echo $needed)"
+fi
+for lib in $needed; do
+  case $lib in
+    libc.so.* | libm.so.*) pkg=libc6 ;;
+    libstdc++.so.*) pkg=libstdc++6 ;;
+    libgcc_s.so.*) pkg=libgcc-s1 ;;
+    *) fail "ryn needs $lib, which this check does not know" ;;
+  esac
+  grep -q "$pkg" <<<"$(field Depends)" || fail "Depends '$(field Depends)' lacks $pkg (for $lib)"
 done
-echo "==> $(basename "$deb"): Depends: $(field Depends)"
+echo "==> $(basename "$deb"): needs $(echo ${needed:-no shared library}); Depends: $(field Depends)"
 
 dpkg -x "$deb" "$work/unpacked"
 check_tree package "$work/unpacked/usr"
