@@ -30,12 +30,14 @@ struct CheckedAllocator {
   template <class U>
   CheckedAllocator(const CheckedAllocator<U>&) noexcept {}
 
+  // A container constructs what it keeps in the room it gets, so the room is
+  // not cleared first: a large reservation then touches no page it does not use.
   T* allocate(std::size_t n) {
     // A count whose byte size does not fit is reported like any failed
     // allocation: with the byte count asked for, saturated.
     if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
-      return static_cast<T*>(mem_alloc(std::numeric_limits<std::size_t>::max()));
-    return static_cast<T*>(mem_alloc(n * sizeof(T)));
+      return static_cast<T*>(mem_alloc_uninit(std::numeric_limits<std::size_t>::max()));
+    return static_cast<T*>(mem_alloc_uninit(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t) noexcept { mem_free(p); }
   std::size_t max_size() const noexcept {

@@ -6,6 +6,7 @@
 namespace ryn {
 
 void VarTable::add(Variable var) {
+  if (records.capacity() == 0) records.reserve(kMaxVars);
   records.push_back(std::move(var));
   index_.add(records, NameKeeps::Newest);
 }

@@ -31,12 +31,12 @@ struct Variable : Value {
 /// The table never holds more records than this.
 inline constexpr std::int32_t kMaxVars = 1024;
 
-/// The records in use, oldest first. Room for kMaxVars records is reserved at
-/// once, so a record found stays where it is until a deletion. Records are
+/// The records in use, oldest first. Room for kMaxVars records is reserved
+/// when the first is added (a run that defines none reserves nothing), so a
+/// record found stays where it is until a deletion. Records are
 /// added with `add` and removed with `remove` only, which keep an index by
 /// name; what else uses `records` changes no name and no position.
 struct VarTable {
-  VarTable() { records.reserve(kMaxVars); }
   Vec<Variable> records;
 
   /// The newest record named `name`, or nullptr; one hash of the name.
