@@ -17,13 +17,14 @@ namespace ryn {
 
 namespace {
 
-// The blank lines that part no paragraphs: those inside a comment or inside
-// an element whose content a browser keeps as it stands or reads as raw
-// text (pre, script, style, textarea), in every mode. The text is read as
-// the pass reads it as far as finding those needs: a tag's quoted values, a
-// declaration, a group's literals and comments are passed over, so that
-// nothing in them opens such an element; a start tag that names a rule is a
-// call. The lines are read once, when the first blank line asks.
+// The blank lines that part no paragraphs: those inside a comment (and under
+// XML markup a CDATA section) or inside an element whose content a browser
+// keeps as it stands or reads as raw text (pre, script, style, textarea),
+// in every mode. The text is read as the pass reads it as far as finding
+// those needs: a tag's quoted values, a declaration, a group's literals and
+// comments are passed over, so that nothing in them opens such an element;
+// a start tag that names a rule is a call. The lines are read once, when
+// the first blank line asks.
 class ParOpaque {
  public:
   explicit ParOpaque(const Context& cx) : cx_(cx) {}
@@ -49,8 +50,7 @@ class ParOpaque {
 
   void scan() {
     inside_.assign(static_cast<std::size_t>(cx_.lines) + 1, 0);
-    const bool html5 = cx_.html5_markup();
-    if (kFastPaths && !may_open(html5)) return;
+    if (kFastPaths && !may_open()) return;
     at_ = Cursor{};
     while (!at_end()) {
       const std::string_view l = line(at_.line);
@@ -72,10 +72,11 @@ class ParOpaque {
           if ((p[k] >= 'a' && p[k] <= 'z') || (p[k] >= 'A' && p[k] <= 'Z')) {
             std::size_t e = k + 1;
             while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
-            if (html5) e = tag_name_end(l, e);
+            if (modern_) e = tag_name_end(l, e);
             if (!opaque_name(std::string_view(p + k, e - k))) {
               char quote = 0;
-              const std::size_t gt = e < n && p[e] == '>' ? e : scan_tag_end(p, e, n, quote, !html5);
+              const std::size_t gt =
+                  e < n && p[e] == '>' ? e : scan_tag_end(p, e, n, quote, !modern_);
               if (gt < n) {
                 j = gt + 1;
                 continue;
@@ -97,7 +98,7 @@ class ParOpaque {
 
   // Whether some '<' of the text may begin a comment or one of the elements,
   // wherever it stands: false when none does, and no line is inside one.
-  bool may_open(bool html5) const {
+  bool may_open() const {
     for (std::int32_t k = 0; k < cx_.lines; ++k) {
       const std::string_view l = line(k);
       const char* p = l.data();
@@ -106,12 +107,13 @@ class ParOpaque {
         j = scan_byte(p, j, n, '<');
         if (j == n) break;
         // The classic markup reads a name after white space, on this line or a later one.
-        if (j + 1 == n || (!html5 && token_is_space(static_cast<unsigned char>(p[j + 1]))))
-          return !html5;
-        if (l.substr(j + 1).starts_with("!--")) return true;
+        if (j + 1 == n || (!html5_ && token_is_space(static_cast<unsigned char>(p[j + 1]))))
+          return !html5_;
+        const std::string_view behind = l.substr(j + 1);
+        if (behind.starts_with("!--") || (xml_ && behind.starts_with("![CDATA["))) return true;
         std::size_t e = j + 1;
         while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
-        if (html5) e = tag_name_end(l, e);
+        if (modern_) e = tag_name_end(l, e);
         if (opaque_name(std::string_view(p + j + 1, e - j - 1))) return true;
       }
     }
@@ -134,9 +136,8 @@ class ParOpaque {
   // when a tag or group runs to the end of the text.
   bool construct() {
     opened_ = false;
-    const bool html5 = cx_.html5_markup();
     // The classic markup reads the token after '<' past white space.
-    if (!html5) skip_space();
+    if (!html5_) skip_space();
     if (at_end()) return true;
     const std::string_view l = line(at_.line);
     if (column() == l.size()) return true;  // a '<' at the end of the line is text
@@ -146,6 +147,11 @@ class ParOpaque {
       opened_ = true;
       return find_seq("-->");
     }
+    if (c == '!' && xml_ && l.substr(column()).starts_with("![CDATA[")) {
+      at_.column += 8;
+      opened_ = true;
+      return find_seq("]]>");
+    }
     if (c == '!' || c == '?') return tag_rest();
     if (c == '\\') {
       at_.column += 1;
@@ -154,16 +160,16 @@ class ParOpaque {
     if (!token_is_name_char(static_cast<unsigned char>(c))) return true;  // an end tag, or text
     std::size_t end = column() + 1;
     while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
-    if (html5) end = tag_name_end(l, end);
+    if (modern_) end = tag_name_end(l, end);
     const std::string_view name = l.substr(column(), end - column());
     const bool call = cx_.run->rules.find(name) != nullptr;
     // Under HTML5 markup a name that no letter begins is a call or text.
-    if (html5 && !call && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return true;
+    if (html5_ && !call && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return true;
     at_.column = static_cast<std::int32_t>(end);
     if (!tag_rest()) return false;
     if (call || !opaque_name(name)) return true;
     opened_ = true;
-    end_tag(name, html5);
+    end_tag(name);
     return true;
   }
 
@@ -194,7 +200,7 @@ class ParOpaque {
   // Behind the '>' that ends a tag, quoted runs passed over as the pass
   // copies them; false when the tag runs to the end of the text.
   bool tag_rest() {
-    const bool escapes = !cx_.html5_markup();
+    const bool escapes = !modern_;
     char quote = 0;
     for (; !at_end(); next_line()) {
       const std::string_view l = line(at_.line);
@@ -208,14 +214,14 @@ class ParOpaque {
   }
 
   // Behind the end tag `</name`, in any case, that closes the element.
-  void end_tag(std::string_view name, bool html5) {
+  void end_tag(std::string_view name) {
     while (find_seq("</")) {
       const std::string_view l = line(at_.line);
       const std::size_t i = column(), behind = i + name.size();
       if (behind > l.size() || !tag_name_equal(l.substr(i, name.size()), name)) continue;
       if (behind < l.size()) {
         const auto b = static_cast<unsigned char>(l[behind]);
-        if (token_is_name_char(b) || (html5 && (b == '-' || b == ':'))) continue;
+        if (token_is_name_char(b) || (modern_ && (b == '-' || b == ':'))) continue;
       }
       at_.column = static_cast<std::int32_t>(behind);
       return;
@@ -261,6 +267,12 @@ class ParOpaque {
   }
 
   const Context& cx_;
+  // The markup the text is read by: HTML5 reads a '<' before a blank as
+  // text, HTML5 and XML run names on over '-' and ':' and let no backslash
+  // shield a quote, XML has CDATA sections.
+  const bool html5_ = cx_.html5_markup();
+  const bool modern_ = cx_.modern_markup();
+  const bool xml_ = cx_.xml_markup();
   Cursor at_;
   bool opened_ = false;
   // Per line, whether it begins inside; one entry more, so that it is never

@@ -388,6 +388,48 @@ end
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 
+### under -x paragraph mode leaves CDATA sections alone as well
+--- file a.txt
+x
+
+<![CDATA[
+a
+
+b
+]]>
+
+one
+
+<pre>
+c
+
+</pre>
+
+end
+--- args
+-x
+-p
+a.txt
+--- out a.txt.html
+x
+
+<![CDATA[
+a
+
+b
+]]>
+
+<p>one</p>
+
+<pre>
+c
+
+</pre>
+
+end
+--- stderr
+Warning. No rule file loaded
+
 ### a large document that empties its own file goes on with the text it loaded
 A large file is read where the system keeps its bytes; writing the file must
 not change the text being processed.
