@@ -2,6 +2,15 @@
 // into a fresh scratch directory, runs ryn there and compares what the run left behind.
 //
 // Usage: ryn_cases <ryn-binary> <case-file> [substring-filter]
+//        ryn_cases --utf8 <ryn-binary> <case-file> [substring-filter]
+//        ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]
+//
+// With --utf8 the cases' inputs are run under -5 -u instead, for the property that
+// such a run writes valid UTF-8 whatever it reads, failed or not: each file of a case
+// alone as a document, then (unless its arguments hold -t or -l, which turn the
+// property off) the case's own arguments after -5 -u, every out file it names then
+// checked. --utf8-seeds does the same for each input of the fuzz corpus, cut into
+// the rule file, document and second file that the fuzz target makes of it.
 //
 // A case begins with "### name"; lines before its first section are commentary. A section
 // begins with "--- kind ..." and its body runs to the next section or case:
@@ -40,6 +49,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -749,10 +759,20 @@ void sleep_for_microseconds(long us) {
   }
 }
 
+/// Bounds of a run beyond the usual ones.
+struct RunBounds {
+  /// A file written past this many bytes kills the run with SIGXFSZ.
+  rlim_t file = output_file_limit;
+  /// An allocation past this much memory fails (the address space of a plain build,
+  /// the sanitizer's bound on one allocation in a sanitized one); 0 for none.
+  rlim_t memory = 0;
+  bool sanitized = false;
+};
+
 /// Runs `binary` with `args` in `dir`, stdin from /dev/null, stdout and stderr into
 /// the given files.
 Outcome run_binary(const std::string& binary, const std::vector<std::string>& args, const std::string& dir,
-                   const std::string& out_path, const std::string& err_path) {
+                   const std::string& out_path, const std::string& err_path, const RunBounds& bounds = {}) {
   Outcome o;
   // Everything the child needs is prepared before the fork.
   std::vector<char*> argv;
@@ -778,8 +798,19 @@ Outcome run_binary(const std::string& binary, const std::vector<std::string>& ar
   if (pid == 0) {
     ::setpgid(0, 0);
     struct rlimit lim {};
-    lim.rlim_cur = lim.rlim_max = output_file_limit;
+    lim.rlim_cur = lim.rlim_max = bounds.file;
     ::setrlimit(RLIMIT_FSIZE, &lim);
+    if (bounds.memory != 0 && !bounds.sanitized) {
+      lim.rlim_cur = lim.rlim_max = bounds.memory;
+      ::setrlimit(RLIMIT_AS, &lim);
+    } else if (bounds.memory != 0) {
+      // The sanitizers reserve far more address space than any bound would leave.
+      const char* had = std::getenv("ASAN_OPTIONS");
+      const std::string options = std::string(had && *had ? std::string(had) + ":" : "") +
+                                  "allocator_may_return_null=1:max_allocation_size_mb=" +
+                                  std::to_string(bounds.memory >> 20);
+      ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
     if (::getrlimit(RLIMIT_STACK, &lim) == 0) {
       lim.rlim_cur = lim.rlim_max < stack_limit ? lim.rlim_max : stack_limit;
       ::setrlimit(RLIMIT_STACK, &lim);
@@ -838,8 +869,9 @@ Outcome run_binary(const std::string& binary, const std::vector<std::string>& ar
   return o;
 }
 
-/// Runs one case in `scratch`; returns the report of what went wrong, empty when it passed.
-std::string run_case(const Case& c, const std::string& binary, const fs::path& scratch, const fs::path& capture) {
+/// Writes the files of case `c` into a new directory `scratch`; sets `run_dir` to
+/// where it runs. Returns the report of what went wrong, empty when all is in place.
+std::string case_setup(const Case& c, const fs::path& scratch, fs::path& run_dir) {
   std::string report;
   std::error_code ec;
   if (!fs::create_directory(scratch, ec)) return "  cannot create " + scratch.string() + ": " + ec.message() + "\n";
@@ -862,10 +894,18 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
       report += "  cannot write " + s.name + ": " + why + "\n";
     }
   }
-  fs::path run_dir = c.cwd.empty() ? scratch : scratch / c.cwd;
+  run_dir = c.cwd.empty() ? scratch : scratch / c.cwd;
   fs::create_directories(run_dir, ec);
   if (ec) report += "  cannot create the directory to run in " + c.cwd + ": " + ec.message() + "\n";
+  return report;
+}
+
+/// Runs one case in `scratch`; returns the report of what went wrong, empty when it passed.
+std::string run_case(const Case& c, const std::string& binary, const fs::path& scratch, const fs::path& capture) {
+  fs::path run_dir;
+  std::string report = case_setup(c, scratch, run_dir);
   if (!report.empty()) return report;
+  std::error_code ec;
 
   std::string out_path = capture.string() + ".stdout", err_path = capture.string() + ".stderr";
   Outcome o = run_binary(binary, c.args, run_dir.string(), out_path, err_path);
@@ -917,6 +957,179 @@ std::string run_case(const Case& c, const std::string& binary, const fs::path& s
   return report;
 }
 
+// ---------------------------------------------------------------------------
+// The UTF-8 property
+
+/// Where the bytes of `s` stop being UTF-8 (well-formed sequences of 1 to 4 bytes,
+/// shortest form, no surrogate, at most U+10FFFF), or npos when they are.
+std::size_t utf8_invalid_at(const std::string& s) {
+  const auto b = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = b(i);
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (s.size() - i < n || b(i + 1) < low || b(i + 1) > high) return i;
+    for (std::size_t k = 2; k < n; ++k)
+      if ((b(i + k) & 0xC0) != 0x80) return i;
+    i += n;
+  }
+  return std::string::npos;
+}
+
+/// Runs `binary` with `args` in `dir` and checks that each of `outputs` that exists
+/// afterwards holds UTF-8; the run itself may fail, but not crash or hang. A run that
+/// writes a file past 64 MiB (a document that copies its own output again and again)
+/// is stopped there, and what it wrote is not looked at. `bounds` may bound its
+/// memory. Returns the report, empty when all is well.
+std::string utf8_run(const std::string& binary, const std::vector<std::string>& args, const fs::path& dir,
+                     const std::vector<fs::path>& outputs, const fs::path& capture, RunBounds bounds) {
+  std::string shown = "ryn";
+  for (const std::string& a : args) shown += " " + a;
+  const std::string out_path = capture.string() + ".stdout", err_path = capture.string() + ".stderr";
+  bounds.file = rlim_t{64} << 20;
+  Outcome o = run_binary(binary, args, dir.string(), out_path, err_path, bounds);
+  if (!o.exec_error.empty()) return "  " + o.exec_error + "\n";
+  if (o.signaled && o.signal == SIGXFSZ) return std::string();
+  if (o.timed_out) return "  " + shown + ": timed out after " + std::to_string(case_timeout_seconds) + " s\n";
+  if (o.signaled)
+    return "  " + shown + ": killed by signal " + std::to_string(o.signal) + " (" + ::strsignal(o.signal) + ")\n";
+  std::string report;
+  std::error_code ec;
+  for (const fs::path& p : outputs) {
+    if (!fs::is_regular_file(p, ec)) continue;
+    std::string why;
+    std::optional<std::string> got = read_file(p.string(), why);
+    if (!got) {
+      report += "  " + p.filename().string() + ": cannot read: " + why + "\n";
+      continue;
+    }
+    const std::size_t at = utf8_invalid_at(*got);
+    if (at != std::string::npos) {
+      const std::size_t from = at > 40 ? at - 40 : 0;
+      report += "  " + shown + ": " + p.filename().string() + " is not UTF-8 at byte " + std::to_string(at) +
+                ":\n" + show_lines(*got, from, std::min(got->size(), at + 8), "    |") + "\n";
+    }
+  }
+  return report;
+}
+
+bool holds_arg(const std::vector<std::string>& args, std::string_view a) {
+  for (const std::string& x : args)
+    if (x == a) return true;
+  return false;
+}
+
+/// The UTF-8 property over the inputs of case `c`; returns the report.
+std::string utf8_case(const Case& c, const std::string& binary, const fs::path& scratch, const fs::path& capture) {
+  fs::path run_dir;
+  std::string report = case_setup(c, scratch, run_dir);
+  if (!report.empty()) return report;
+  std::error_code ec;
+  // Each file alone, its output outside the scratch directory.
+  const fs::path alone = capture.string() + ".html";
+  std::vector<std::string> seen;
+  for (const PathSection& s : c.setup) {
+    if (s.kind != Kind::File || holds_arg(seen, s.name)) continue;
+    seen.push_back(s.name);
+    fs::remove(alone, ec);
+    report += utf8_run(binary, {"-5", "-u", "-o", alone.string(), (scratch / s.name).string()}, run_dir, {alone},
+                       capture, {});
+  }
+  fs::remove(alone, ec);
+  if (!c.has_args || holds_arg(c.args, "-t") || holds_arg(c.args, "-l")) return report;
+  // The case's own run, in a fresh copy of its files.
+  fs::remove_all(scratch, ec);
+  report += case_setup(c, scratch, run_dir);
+  if (!report.empty()) return report;
+  std::vector<std::string> args = {"-5", "-u"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  std::vector<fs::path> outputs;
+  for (const PathSection& s : c.checks)
+    if (s.kind == Kind::Out) outputs.push_back(scratch / s.name);
+  return report + utf8_run(binary, args, run_dir, outputs, capture, {});
+}
+
+/// The UTF-8 property over one input of the fuzz corpus, cut as the fuzz target cuts
+/// it: two flag bytes (left aside here), then the rule file, the document and a second
+/// file, separated by the lines "=====". Run with the rules and without them; some
+/// inputs grow strings without end, so each run may take 1 GiB of memory at most.
+std::string utf8_seed(const std::string& data, const std::string& binary, const fs::path& scratch,
+                      const fs::path& capture, bool sanitized) {
+  RunBounds bounds;
+  bounds.memory = rlim_t{1} << 30;
+  bounds.sanitized = sanitized;
+  constexpr std::string_view separator = "\n=====\n";
+  std::string_view rest(data);
+  rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
+  std::string parts[3];
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t at = k < 2 ? rest.find(separator) : std::string_view::npos;
+    parts[k] = std::string(rest.substr(0, at));
+    rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + separator.size());
+  }
+  std::error_code ec;
+  fs::create_directories(scratch / "sub", ec);
+  if (ec) return "  cannot create " + scratch.string() + ": " + ec.message() + "\n";
+  std::string why, report;
+  for (const auto& [name, k] : {std::pair<const char*, int>{"r.ryn", 0}, {"a.txt", 1}, {"b.txt", 2}, {"sub/c.txt", 2}})
+    if (!append_file(scratch / name, parts[k], why)) return "  cannot write " + std::string(name) + ": " + why + "\n";
+  report += utf8_run(binary, {"-5", "-u", "-s", "-I", "sub", "-r", "r.ryn", "-o", "a.html", "a.txt", "-o", "b.html",
+                              "b.txt"},
+                     scratch, {scratch / "a.html", scratch / "b.html"}, capture, bounds);
+  report += utf8_run(binary, {"-5", "-u", "-s", "-I", "sub", "-o", "alone.html", "a.txt"}, scratch,
+                     {scratch / "alone.html"}, capture, bounds);
+  return report;
+}
+
+/// --utf8-seeds: the property over every input in `folder`.
+int utf8_seeds(const std::string& binary, const fs::path& folder, const fs::path& root, bool sanitized) {
+  std::error_code ec;
+  std::vector<fs::path> inputs;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file()) inputs.push_back(e.path());
+  if (ec || inputs.empty()) {
+    say("ryn_cases: no inputs in " + folder.string() + "\n");
+    return 1;
+  }
+  std::sort(inputs.begin(), inputs.end());
+  int passed = 0, failed = 0;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    std::string why;
+    std::optional<std::string> data = read_file(inputs[i].string(), why);
+    const fs::path scratch = root / ("seed" + std::to_string(i));
+    const std::string report = data ? utf8_seed(*data, binary, scratch, root / ("seed" + std::to_string(i) + "-output"), sanitized)
+                                    : "  cannot read: " + why + "\n";
+    if (report.empty()) {
+      ++passed;
+    } else {
+      ++failed;
+      say("FAIL: " + inputs[i].filename().string() + "\n" + report);
+    }
+    fs::remove_all(scratch, ec);
+  }
+  fs::remove_all(root, ec);
+  say(std::to_string(passed) + " passed, " + std::to_string(failed) + " failed\n");
+  return failed == 0 ? 0 : 1;
+}
+
 std::string case_dir_name(std::size_t index) {
   std::string n = std::to_string(index + 1);
   while (n.size() < 4) n.insert(n.begin(), '0');
@@ -926,8 +1139,16 @@ std::string case_dir_name(std::size_t index) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+  const bool utf8 = mode == "--utf8", seeds = mode == "--utf8-seeds";
+  if (utf8 || seeds) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: %s <ryn-binary> <case-file> [substring-filter]\n", argc > 0 ? argv[0] : "ryn_cases");
+    std::fprintf(stderr,
+                 "usage: ryn_cases [--utf8] <ryn-binary> <case-file> [substring-filter]\n"
+                 "       ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]\n");
     return 1;
   }
   std::error_code ec;
@@ -938,6 +1159,17 @@ int main(int argc, char** argv) {
   }
   std::string binary = binary_path.string();
   std::string case_file = argv[2];
+  if (seeds) {
+    const char* tmp_dir = std::getenv("TMPDIR");
+    std::string root_name = std::string(tmp_dir && *tmp_dir ? tmp_dir : "/tmp") + "/ryn-seeds.XXXXXX";
+    std::vector<char> root_chars(root_name.begin(), root_name.end());
+    root_chars.push_back('\0');
+    if (!::mkdtemp(root_chars.data())) {
+      std::fprintf(stderr, "ryn_cases: cannot create a scratch directory: %s\n", errno_text().c_str());
+      return 1;
+    }
+    return utf8_seeds(binary, case_file, root_chars.data(), argc == 4 && std::string_view(argv[3]) == "ON");
+  }
   std::string filter = argc == 4 ? argv[3] : "";
 
   std::string why;
@@ -976,7 +1208,7 @@ int main(int argc, char** argv) {
     ++selected;
     fs::path scratch = root / case_dir_name(i);
     fs::path capture = root / (case_dir_name(i) + "-output");
-    std::string report = run_case(c, binary, scratch, capture);
+    std::string report = utf8 ? utf8_case(c, binary, scratch, capture) : run_case(c, binary, scratch, capture);
     if (report.empty()) {
       ++passed;
     } else {
