@@ -126,7 +126,7 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
 class Driver {
  public:
   Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) {
-    run_.start_dir = confine_start_dir();
+    run_.start_folder = confine_start_folder();
   }
 
   void run() {

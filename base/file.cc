@@ -51,6 +51,33 @@ bool file_fill_standard_streams() {
   return true;
 }
 
+void FileDescriptor::reset(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+}
+
+namespace {
+
+// The status of a stream just opened, one system call; a file opened for
+// writing joins the written files. False for a directory opened to read: it
+// opens but holds no text.
+bool file_note_opened(std::FILE* f, bool writing, struct stat* st) {
+  struct stat own;
+  struct stat& status = st != nullptr ? *st : own;
+  if (::fstat(fileno(f), &status) != 0) status.st_mode = 0;
+  if (writing) {
+    WrittenFiles& written = written_files();
+    if (status.st_mode == 0)
+      written.unknown = true;
+    else
+      written.files.insert(file_id_of(status));
+    return true;
+  }
+  return !S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   // A NUL would cut the name short and open some other file.
   if (name.find('\0') != Str::npos) return nullptr;
@@ -59,21 +86,15 @@ FilePtr file_try_open(const Str& name, const char* mode, struct stat* st) {
   const bool writing = mode[0] != 'r';
   if (writing) map_detach(name.c_str());
   FilePtr f(std::fopen(name.c_str(), mode));
+  if (!f || !file_note_opened(f.get(), writing, st)) return nullptr;
+  return f;
+}
+
+FilePtr file_adopt(FileDescriptor fd, const char* mode, struct stat* st) {
+  FilePtr f(::fdopen(fd.get(), mode));
   if (!f) return nullptr;
-  // The status of the stream opened, one system call for the name.
-  struct stat own;
-  struct stat& status = st != nullptr ? *st : own;
-  if (::fstat(fileno(f.get()), &status) != 0) status.st_mode = 0;
-  if (writing) {
-    WrittenFiles& written = written_files();
-    if (status.st_mode == 0)
-      written.unknown = true;
-    else
-      written.files.insert(file_id_of(status));
-    return f;
-  }
-  // A directory opens for reading but holds no text.
-  if (S_ISDIR(status.st_mode)) return nullptr;
+  fd.release();
+  if (!file_note_opened(f.get(), mode[0] != 'r', st)) return nullptr;
   return f;
 }
 

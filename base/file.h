@@ -19,12 +19,42 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+/// A descriptor owned as a value: closed when it goes, unless it is -1.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& o) noexcept : fd_(o.release()) {}
+  FileDescriptor& operator=(FileDescriptor&& o) noexcept {
+    if (this != &o) reset(o.release());
+    return *this;
+  }
+  ~FileDescriptor() { reset(); }
+  int get() const { return fd_; }
+  /// Hands the descriptor over: the caller closes it.
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void reset(int fd = -1);
+
+ private:
+  int fd_ = -1;
+};
+
 /// Opens `name` with `mode` ("r", "w" or "a"); null when it cannot be opened,
 /// when the name holds a NUL byte, or when a directory is named for reading.
 /// `st` (when given) receives the status of the file opened; its st_mode is
 /// 0 when the status could not be had. A file opened for writing or
 /// appending counts as written for the rest of the run (file_is_written).
 FilePtr file_try_open(const Str& name, const char* mode, struct stat* st = nullptr);
+
+/// The stream of the descriptor `fd`, opened for `mode` as file_try_open
+/// opens a name (the same bookkeeping of written files, `st` likewise); the
+/// stream owns the descriptor, which is closed when it cannot be made.
+/// A file about to be truncated must have gone through map_detach_file.
+FilePtr file_adopt(FileDescriptor fd, const char* mode, struct stat* st = nullptr);
 
 /// A file by identity, whatever name or link it was opened by.
 struct FileId {

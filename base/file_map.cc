@@ -134,7 +134,10 @@ void map_detach(const char* name) {
   bool any = false;
   for (const Mapping& m : g_maps) any = any || (m.head != nullptr && m.backed);
   struct stat st;
-  if (!any || ::stat(name, &st) != 0) return;
+  if (any && ::stat(name, &st) == 0) map_detach_file(st);
+}
+
+void map_detach_file(const struct stat& st) {
   for (Mapping& m : g_maps)
     if (m.head != nullptr && m.backed && same_file(st, m.dev, m.ino)) make_private(m);
 }

@@ -7,6 +7,8 @@
 // learns of it through map_failed().
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 
 namespace ryn {
@@ -24,6 +26,8 @@ void map_release(const char* bytes);
 /// Called just before `name` is opened for writing: every mapping of that
 /// file becomes private memory with the same bytes at the same addresses.
 void map_detach(const char* name);
+/// As map_detach, for the file with status `st`.
+void map_detach_file(const struct stat& st);
 
 /// Whether a mapped file could not be read to its end (another process
 /// shortened it, or the device failed): its missing bytes read as zeros, and

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file.h"
 #include "base/memory.h"
 #include "base/message.h"
 #include "core/context.h"
@@ -99,10 +100,10 @@ struct RunState final : AbortFlush {
   FileCache file_cache;
   /// What the notes of -w need, kept while it is on.
   NoteState notes;
-  /// The folder the run started in, without links (empty if it could not be
-  /// found); relative paths are read from it, as ryn never changes folder.
-  std::string start_dir;
-  /// From -s on: the files that documents name must lie inside start_dir.
+  /// The folder the run started in (-1 if it could not be opened): from -s
+  /// on, the paths that documents name are read from it.
+  FileDescriptor start_folder;
+  /// From -s on: the files that documents name must lie inside start_folder.
   bool confined = false;
   /// The scratch buffers of rule calls, a type of rules/, which alone makes
   /// and uses them (at the first call that needs them); held here so that

@@ -1,34 +1,35 @@
-// Confined mode: where a path that a document names leads, found by walking it
-// one component at a time and following each link the way the open would.
+// Confined mode: a path that a document names, walked one component at a time
+// from the descriptor of the folder before it, links read and followed by the
+// walk itself, and the file opened through the descriptor of its folder.
 #include "directives/confine.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
+#include "base/file_map.h"
 #include "core/diag.h"
 #include "core/run_state.h"
 
 namespace ryn {
 namespace {
 
-// The open gives up after this many links (ELOOP); a path that needs more is
-// refused rather than resolved differently from the open.
+// The open gives up after this many links (ELOOP); the walk does too.
 constexpr int kMaxLinks = 40;
 
-// Why a path is refused.
-enum class Denial {
-  None,        // the place it names lies inside the folder (or nothing will be opened)
-  Absolute,    // it starts with '/'
-  Parent,      // one of its components is ".."
-  Outside,     // following its links leads out of the folder
-  Unresolved,  // a link on its way cannot be followed to its end (too many links, unreadable)
-};
+// A folder on the way is held only to read the next component from it.
+#ifdef O_PATH
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+enum class Outcome { opened, missing, denied };
 
 // Pushes the components of `path` on `todo` so that the first one is on top.
 void push_components(std::vector<std::string>& todo, std::string_view path) {
@@ -50,11 +51,12 @@ bool has_parent_component(std::string_view path) {
   return false;
 }
 
-// The text of the link at `path`, or false when it cannot be read.
-bool read_link(const std::string& path, std::string& target) {
+// The text of the link `name` in the folder `at`, or false when it cannot be
+// read.
+bool read_link_at(int at, const std::string& name, std::string& target) {
   std::vector<char> buf(256);
   for (;;) {
-    const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+    const ssize_t n = ::readlinkat(at, name.c_str(), buf.data(), buf.size());
     if (n < 0) return false;
     if (static_cast<std::size_t>(n) < buf.size()) {
       target.assign(buf.data(), static_cast<std::size_t>(n));
@@ -64,109 +66,123 @@ bool read_link(const std::string& path, std::string& target) {
   }
 }
 
-void step_up(std::string& at) {
-  const std::size_t slash = at.rfind('/');
-  at.resize(slash == 0 ? 1 : slash);
+int open_flags(const char* mode) {
+  if (mode[0] == 'w') return O_WRONLY | O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') return O_WRONLY | O_CREAT | O_APPEND;
+  return O_RDONLY;
 }
 
-void step_down(std::string& at, const std::string& part) {
-  if (at.back() != '/') at += '/';
-  at += part;
+// Opens the regular file `name` of the folder `at` (for writing, created
+// when missing). It is opened without following a link and without waiting,
+// so that a link or a FIFO put there since it was looked at is refused, not
+// followed or waited for.
+Outcome open_last(int at, const std::string& name, const char* mode, FileDescriptor& out) {
+  FileDescriptor fd(::openat(at, name.c_str(), open_flags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return errno == ENOENT ? Outcome::missing : Outcome::denied;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Outcome::denied;
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Outcome::denied;
+  out = std::move(fd);
+  return Outcome::opened;
 }
 
-bool lies_inside(std::string_view at, std::string_view folder) {
-  if (folder == "/") return true;
-  return at.substr(0, folder.size()) == folder && (at.size() == folder.size() || at[folder.size()] == '/');
-}
-
-}  // namespace
-
-std::string confine_start_dir() {
-  // The kernel names the working folder by its own path, which holds no links.
-  std::vector<char> buf(4096);
-  while (::getcwd(buf.data(), buf.size()) == nullptr) {
-    if (errno != ERANGE) return std::string();
-    buf.resize(buf.size() * 2);
-  }
-  return std::string(buf.data());
-}
-
-namespace {
-
-// Whether a document may open `path`, read relative to `folder`, and if not,
-// why. `folder` is absolute and holds no links (as confine_start_dir gives).
-// Every link met is followed, the last component's included: a link that
-// points at a file not yet created is judged by where that file would be.
-// Components that do not exist are taken as written. A path holding a NUL
-// byte is left to the open, which refuses it.
-Denial confine_path(std::string_view folder, std::string_view path) {
-  if (!path.empty() && path[0] == '/') return Denial::Absolute;
-  if (has_parent_component(path)) return Denial::Parent;
-  if (path.find('\0') != std::string_view::npos) return Denial::None;
-  if (folder.empty()) return Denial::Outside;
-
-  // `at` is where the components taken so far lead. While it exists it holds
-  // no links, so stepping up from it goes where the open would go.
-  std::string at(folder);
-  bool exists = true;
-  int links = 0;
+// Walks `path` (relative, without ".." components) from the folder `root`
+// and opens the file it leads to. `folders` holds the descriptors of the
+// folders below `root` that the walk stands in, innermost last: a ".." of a
+// link's text steps back to the one before, never above `root`.
+Outcome walk_open(int root, std::string_view path, const char* mode, FileDescriptor& out) {
+  if (root < 0) return Outcome::denied;
+  if (path.empty()) return Outcome::missing;
+  const bool writing = mode[0] != 'r';
+  std::vector<FileDescriptor> folders;
   std::vector<std::string> todo;
   push_components(todo, path);
+  int links = 0;
   while (!todo.empty()) {
     const std::string part = std::move(todo.back());
     todo.pop_back();
     if (part == ".") continue;
-    if (part == "..") {  // only from the text of a link
-      step_up(at);
+    if (part == "..") {
+      if (folders.empty()) return Outcome::denied;
+      folders.pop_back();
       continue;
     }
-    if (!exists) {
-      // Past a missing component the open fails whatever follows; the rest
-      // only says which folder the missing file would be in.
-      step_down(at, part);
+    const int at = folders.empty() ? root : folders.back().get();
+    const bool last = todo.empty();
+    struct stat st;
+    if (::fstatat(at, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return Outcome::denied;
+      // Only the last component may be missing, and only to be created.
+      if (!last || !writing) return Outcome::missing;
+      return open_last(at, part, mode, out);
+    }
+    if (S_ISLNK(st.st_mode)) {
+      // The link's text goes in place of the component, read from the folder
+      // the link is in. An absolute text would leave the folder's
+      // descriptors behind: it is refused even when it points back inside.
+      std::string target;
+      if (++links > kMaxLinks || !read_link_at(at, part, target) || target.empty() || target[0] == '/')
+        return Outcome::denied;
+      push_components(todo, target);
       continue;
     }
-    std::string next = at;
-    step_down(next, part);
-    struct stat st {};
-    if (::lstat(next.c_str(), &st) != 0) {
-      exists = false;
-      at = std::move(next);
+    if (!last) {
+      if (!S_ISDIR(st.st_mode)) return Outcome::denied;
+      FileDescriptor next(::openat(at, part.c_str(), kFolderFlags | O_NOFOLLOW));
+      if (next.get() < 0) return errno == ENOENT ? Outcome::missing : Outcome::denied;
+      folders.push_back(std::move(next));
       continue;
     }
-    if (!S_ISLNK(st.st_mode)) {
-      at = std::move(next);
-      continue;
-    }
-    std::string target;
-    if (++links > kMaxLinks || !read_link(next, target)) return Denial::Unresolved;
-    // The link's text goes in place of the component, read from the folder
-    // the link is in, or from the root when it is absolute.
-    // (Assigned as one character: GCC 12 at -O3 takes the copy of a literal
-    // here for an overlapping one, a known false -Wrestrict.)
-    if (!target.empty() && target[0] == '/') at.assign(1, '/');
-    push_components(todo, target);
+    if (!S_ISREG(st.st_mode)) return Outcome::denied;
+    // The mapping of a file about to be emptied keeps the bytes it held.
+    if (writing) map_detach_file(st);
+    return open_last(at, part, mode, out);
   }
-  return lies_inside(at, folder) ? Denial::None : Denial::Outside;
+  // The path ends at a folder.
+  return Outcome::denied;
+}
+
+// The stream of a walk that opened its file, or the walk's message.
+FilePtr confine_finish(const Context& cx, const Str& path, Outcome outcome, FileDescriptor fd, const char* mode,
+                       struct stat* st) {
+  if (outcome == Outcome::denied) fatal(&cx, "Access denied: '%s'", path);
+  FilePtr f;
+  if (outcome == Outcome::opened) f = file_adopt(std::move(fd), mode, st);
+  if (!f) fatal(&cx, "Can't open file '%s'", path);
+  return f;
+}
+
+// The fatal refusals that the path's text alone decides: an absolute path,
+// a ".." component; then a NUL, which would cut the name short and open
+// some other file.
+void confine_screen(const Context& cx, const Str& shown, std::string_view path) {
+  if (!path.empty() && path[0] == '/') fatal(&cx, "Access denied: '%s'", shown);
+  if (has_parent_component(path)) fatal(&cx, "Access denied: '%s'", shown);
+  if (path.find('\0') != std::string_view::npos) fatal(&cx, "Can't open file '%s'", shown);
 }
 
 }  // namespace
 
-void confine_check(const Context& cx, const Str& path) {
-  const RunState& run = *cx.run;
-  if (!run.confined) return;
-  if (confine_path(run.start_dir, std::string_view(path.data(), path.size())) != Denial::None)
-    fatal(&cx, "Access denied: '%s'", path);
+FileDescriptor confine_start_folder() { return FileDescriptor(::open(".", kFolderFlags)); }
+
+FilePtr confine_open(const Context& cx, const Str& path, const char* mode, struct stat* st) {
+  const std::string_view p(path.data(), path.size());
+  confine_screen(cx, path, p);
+  FileDescriptor fd;
+  const Outcome outcome = walk_open(cx.run->start_folder.get(), p, mode, fd);
+  return confine_finish(cx, path, outcome, std::move(fd), mode, st);
 }
 
-void confine_check_found(const Context& cx, const Str& path, const Str& folder, const Str& relative) {
-  if (!cx.run->confined) return;
-  // The search folder is the caller's: it is trusted as a whole, links and all.
-  std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::canonical(std::string(folder.data(), folder.size()), ec);
-  if (ec || confine_path(base.string(), std::string_view(relative.data(), relative.size())) != Denial::None)
-    fatal(&cx, "Access denied: '%s'", path);
+FilePtr confine_open_found(const Context& cx, const Str& path, const Str& folder, const Str& relative,
+                           const char* mode, struct stat* st) {
+  const std::string_view p(relative.data(), relative.size());
+  confine_screen(cx, path, p);
+  // The search folder is the caller's: it is opened as named, links and all.
+  const FileDescriptor root(::open(folder.c_str(), kFolderFlags));
+  FileDescriptor fd;
+  const Outcome outcome = walk_open(root.get(), p, mode, fd);
+  return confine_finish(cx, path, outcome, std::move(fd), mode, st);
 }
 
 }  // namespace ryn

@@ -274,14 +274,13 @@ void dire_open(Context& cx) {
   // The name is checked before the file is opened, so that a refused
   // statement has not already emptied a file opened for writing.
   var_check_room(cx, name);
-  confine_check(cx, path);
   output_flush(cx);
   Variable sym;
   sym.name = std::move(name);
   sym.type = VarType::File;
   if (m[0] == 'r') dep_read(cx, path);
   struct stat st;
-  sym.file = file_open(&cx, path, m, &st);
+  sym.file = cx.run->confined ? confine_open(cx, path, m, &st) : file_open(&cx, path, m, &st);
   if (m[0] != 'r') cx.run->file_cache.writing(st);
   var_define(cx, std::move(sym));
 }

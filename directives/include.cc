@@ -111,13 +111,19 @@ struct Found {
   return Found{path, nullptr, Str()};
 }
 
-// Confined mode: the file must lie inside the folder the run started in, or
-// inside the -I folder that supplied it.
+// Opens the file of an inclusion to read it. In confined mode it must lie
+// inside the folder the run started in, or inside the -I folder that
+// supplied it, and is opened through the walk that finds that out.
+FilePtr include_open(const Context& cx, const Found& found, struct stat* st) {
+  if (!cx.run->confined) return file_open(&cx, found.path, "r", st);
+  if (found.folder != nullptr) return confine_open_found(cx, found.path, *found.folder, found.relative, "r", st);
+  return confine_open(cx, found.path, "r", st);
+}
+
+// Confined mode: the bytes kept of an earlier inclusion are used only for a
+// path that would open now; they may have been kept before -s.
 void include_confine(const Context& cx, const Found& found) {
-  if (found.folder != nullptr)
-    confine_check_found(cx, found.path, *found.folder, found.relative);
-  else
-    confine_check(cx, found.path);
+  if (cx.run->confined) include_open(cx, found, nullptr);
 }
 
 // The announcement of a processed inclusion stays out of its frame, which is
@@ -143,13 +149,14 @@ const Str* include_held(Context& cx, const Str& path) {
 // The lines of the file that `child` names, from memory when kept, else read
 // (and kept when they may be), then wrapped as document_load wraps them. A
 // file that cannot be opened is reported at the position of `cx`.
-[[gnu::noinline]] void include_load(Context& cx, Context& child, const Str* held) {
+[[gnu::noinline]] void include_load(Context& cx, Context& child, const Str* held, const Found& found) {
   if (held != nullptr) {
+    include_confine(cx, found);
     text_load_bytes(child, *held);
   } else {
     const Str& path = *child.file_name;
     struct stat st;
-    FilePtr in = file_open(&cx, path, "r", &st);
+    FilePtr in = include_open(cx, found, &st);
     FileCache& cache = cx.run->file_cache;
     if (!cache.admits(st)) {
       text_load_stream(child, in, &st);
@@ -190,13 +197,12 @@ void include_processed(Context& cx, bool body) {
   const NestingLevel level(cx, NestingLevel::Of::File, path);
   include_announce(cx, path);
   const Str saved = token_text(cx);
-  include_confine(cx, found);
   dep_read(cx, path);
   child.file_name = std::move(path);
   const Str* held = include_held(cx, *child.file_name);
-  // A file that cannot be opened is reported in this text, just behind the
-  // path, where an editor can go to it.
-  include_load(cx, child, held);
+  // A file that cannot be opened (or is refused) is reported in this text,
+  // just behind the path, where an editor can go to it.
+  include_load(cx, child, held, found);
   if (child.lines > 0) {
     if (cx.run->notes.on) [[unlikely]] {
       include_process_noted(cx, child, keyword, body);
@@ -258,7 +264,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   const Str& path = found.path;
   const Str* held = include_held(cx, path);
-  include_confine(cx, found);
+  if (held != nullptr) include_confine(cx, found);
   dep_read(cx, path);
   Output& out = *cx.out;
   if (held != nullptr) {
@@ -269,7 +275,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
     return;
   }
   struct stat st;
-  FilePtr in = file_open(&cx, path, "r", &st);
+  FilePtr in = include_open(cx, found, &st);
   info(&cx, announce, path);
   FileCache& cache = cx.run->file_cache;
   const bool keep = cache.admits(st);

@@ -207,6 +207,70 @@ Warning. No rule file loaded
 a.txt:1:33. Error! Access denied: '../secret.txt'
 --- status 1
 
+### a link that leaves the folder and comes back into it is denied
+The walk never goes above the folder, not even on the way back in.
+--- file w/x.txt
+x
+--- link w/l.txt ../w/x.txt
+--- file w/a.txt
+<\inhtml "l.txt">
+--- cwd w
+--- args
+-s
+a.txt
+--- out w/a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:18. Error! Access denied: 'l.txt'
+--- status 1
+
+### a link with an absolute target is denied even when the target is inside
+--- file w/x.txt
+x
+--- file w/a.txt
+<\inhtml "abs.txt">
+--- cwd w
+--- args
+-s
+a.txt
+--- link w/abs.txt /proc/self/cwd/x.txt
+--- out w/a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:20. Error! Access denied: 'abs.txt'
+--- status 1
+
+### only regular files are opened: a folder, or a file used as a folder, is denied
+--- table
+-- a file used as a folder
+   args      -s
+   file      |<\open f = "a.txt/y", "r">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:27. Error! Access denied: 'a.txt/y'
+   status 1
+-- a folder to read
+   args      -s
+   file      |<\intext ".">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:14. Error! Access denied: '.'
+   status 1
+-- a folder to write
+   args      -s
+   file      |<\open f = "./", "w">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:22. Error! Access denied: './'
+   status 1
+-- the empty path names nothing
+   args      -s
+   file      |<\inhtml "">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:13. Error! Can't open file ''
+   status 1
+
 ### a missing file whose folder is inside cannot be opened
 --- file w/a.txt
 <\inhtml "sub/none.txt">
