@@ -43,6 +43,7 @@ constexpr std::string_view kHelp =
     "  -p               paragraph mode: text between blank lines wrapped in <p>\n"
     "  -5               HTML5 markup: void elements, raw script/style, omitted end tags\n"
     "  -n               inline text rules: no line end after an expansion's last line\n"
+    "  -c               compact: lines of silent directive groups and blanks leave nothing\n"
     "  -s               confined: files that documents name stay in this folder\n"
     "  -r file          load the rules of a rule file\n"
     "  -e               delete every rule loaded so far\n"
@@ -157,6 +158,8 @@ class Driver {
         markup_mode(cx_.mode.xml);
       } else if (a == "-n") {
         cx_.mode.inline_rules = true;
+      } else if (a == "-c") {
+        cx_.mode.compact = true;
       } else if (a == "-w") {
         run_.notes.on = true;
       } else if (a == "-e") {

@@ -38,11 +38,28 @@ void Output::write_long(std::string_view s) {
 }
 
 void Output::spill(bool last) noexcept {
-  if (converted_) [[unlikely]]
-    return spill_utf8(last);
-  if (used_ != 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_.get()) != used_)
-    failed_ = true;
-  used_ = 0;
+  // Held bytes stay behind, unless this is the last spill or they (nearly)
+  // fill the buffer alone.
+  std::size_t keep = 0;
+  if (!last && held_clean() && held_end_ - held_start_ + 4 <= buffer_.size())
+    keep = static_cast<std::size_t>(held_end_ - held_start_);
+  else
+    held_ = false;
+  used_ -= keep;
+  const std::size_t handed = used_;
+  // Bytes that spill_utf8 keeps are never a line feed.
+  if (handed != 0) spilled_newline_ = buffer_[handed - 1] == '\n';
+  if (converted_) [[unlikely]] {
+    spill_utf8(last);
+  } else {
+    if (used_ != 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_.get()) != used_)
+      failed_ = true;
+    used_ = 0;
+  }
+  // What spill_utf8 kept (at most three bytes) stands before the held bytes.
+  spilled_ += handed - used_;
+  if (keep != 0) std::memmove(buffer_.data() + used_, buffer_.data() + handed, keep);
+  used_ += keep;
 }
 
 void Output::put_converted(const char* p, std::size_t n) noexcept {

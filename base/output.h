@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -56,8 +57,43 @@ class Output {
   /// are left as they are.
   void keep_utf8(bool numeric = false);
 
+  /// How many bytes have been written so far, buffered ones included.
+  std::uint64_t position() const { return spilled_ + used_; }
+
+  /// Held bytes (compact lines): from `hold` on, bytes that may yet be taken
+  /// back stay in the buffer, so that neither the file nor another reader
+  /// sees them. They are what `held_more` declares, right after it was
+  /// written; any other byte written ends the hold (the bytes stay), and so
+  /// does a buffer that held bytes alone fill. A hold already running and
+  /// holding nothing but held bytes goes on, so that a nested text adds to it.
+  void hold() {
+    if (held_clean()) return;
+    held_ = true;
+    held_start_ = held_end_ = position();
+    held_at_line_start_ = used_ != 0 ? buffer_[used_ - 1] == '\n' : spilled_ == 0 || spilled_newline_;
+  }
+  /// The last `n` bytes written are held, if nothing but held bytes came before them.
+  void held_more(std::size_t n) {
+    if (held_ && position() - n == held_end_) held_end_ = position();
+  }
+  /// Whether a hold runs and nothing but held bytes was written since it began.
+  bool held_clean() const { return held_ && position() == held_end_; }
+  /// Takes back the bytes from `at` on when all of them are held, or, for an
+  /// `at` before the hold, the held bytes when the hold began at the start of
+  /// an output line: true. False, with nothing changed, otherwise.
+  bool drop_held(std::uint64_t at) {
+    if (!held_clean()) return false;
+    if (at < held_start_) {
+      if (!held_at_line_start_) return false;
+      at = held_start_;
+    }
+    used_ -= static_cast<std::size_t>(position() - at);
+    held_end_ = at;
+    return true;
+  }
+
   /// Hands everything buffered to the file, so that another reader of the
-  /// file sees it; false if a write failed, now or before.
+  /// file sees it (held bytes aside); false if a write failed, now or before.
   [[nodiscard]] bool flush();
   /// Flushes and closes the file; false on any failure.
   [[nodiscard]] bool close();
@@ -95,7 +131,17 @@ class Output {
   };
   Buffer buffer_;
   std::size_t used_ = 0;
+  // Bytes handed to the file before the buffer's first.
+  std::uint64_t spilled_ = 0;
   bool failed_ = false;
+  // The held bytes, [held_start_, held_end_) in positions, while held_.
+  bool held_ = false;
+  std::uint64_t held_start_ = 0;
+  std::uint64_t held_end_ = 0;
+  // Whether the hold began right after a line feed or at the file's start.
+  bool held_at_line_start_ = false;
+  // Whether the last byte handed to the file was a line feed.
+  bool spilled_newline_ = false;
   // Under keep_utf8: where the bytes of a spill with references in them are
   // put together, and how many it holds. Null otherwise.
   std::unique_ptr<Buffer> converted_;

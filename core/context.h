@@ -47,6 +47,9 @@ struct Modes {
   bool xml = false;
   /// Inline text rules (-n): an expansion writes no line end after its last line.
   bool inline_rules = false;
+  /// Compact lines (-c): a line whose directive groups print nothing and
+  /// that holds nothing else but blanks writes nothing, line end included.
+  bool compact = false;
 };
 
 struct Context {
@@ -74,6 +77,11 @@ struct Context {
 
   /// The modes in force.
   Modes mode;
+  /// Under -c, of the line being written: whether a directive group began
+  /// on it, and the output position where it began. A property of this
+  /// text, so child() does not copy them.
+  bool line_groups = false;
+  std::uint64_t line_start = 0;
   /// Whether the end of the last line is written as a line end. Cleared for
   /// the expansion of a text rule under -n; a property of this text alone,
   /// so child() does not copy it.

@@ -40,6 +40,7 @@ void end_tag_drop(Context& cx) {
 // the end of the text. A call that the rules take whole from its line is
 // written with the text; any other start tag that names a rule is read up
 // to the end of its name, as tag_open reads it, and its rule set in `call`.
+template <bool compact>
 int plain_copy(Context& cx, const Rule*& call);
 
 // Under -w: notes where the '<' of the construct that plain_copy stopped at
@@ -53,11 +54,11 @@ int plain_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
-}  // namespace
-
-void markup_process(Context& cx) {
+// The pass, with -c on or off: the lines of the common case pay nothing for it.
+template <bool compact>
+void markup_run(Context& cx) {
   const Rule* call = nullptr;
-  while (plain_copy(cx, call)) {
+  while (plain_copy<compact>(cx, call)) {
     if (cx.run->notes.on) [[unlikely]]
       note_lt(cx, call != nullptr);
     if (call != nullptr) {
@@ -80,6 +81,7 @@ void markup_process(Context& cx) {
       case '\\':
         // A directive group: one statement run per call, as long as the
         // last statement ended with ';'.
+        cx.line_groups = true;
         do {
           pass_directive_group(cx);
         } while (token_first(cx) == ';');
@@ -95,6 +97,16 @@ void markup_process(Context& cx) {
     // close or an abort.
   }
   if (!cx.sections.empty()) section_unclosed(cx);
+}
+
+[[gnu::noinline]] void markup_run_compact(Context& cx) { markup_run<true>(cx); }
+
+}  // namespace
+
+void markup_process(Context& cx) {
+  if (cx.mode.compact) [[unlikely]]
+    return markup_run_compact(cx);
+  markup_run<false>(cx);
 }
 
 namespace {
@@ -170,6 +182,34 @@ void plain_passed(Context& cx, std::string_view passed, bool end) {
     cx.run->token_text.assign(passed);
 }
 
+bool is_blank_run(std::string_view s) {
+  for (const char c : s)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// Under -c: a line begins, and what it writes may be taken back at its end.
+void compact_line_begin(Context& cx, Output& out) {
+  out.hold();
+  cx.line_start = out.position();
+  cx.line_groups = false;
+}
+
+// Under -c: `run` has just been written as the line's own text; blanks alone
+// may be taken back with the line.
+void compact_text(Output& out, std::string_view run) {
+  if (!run.empty() && is_blank_run(run)) out.held_more(run.size());
+}
+
+// Under -c, at the end of a line whose last text has been written: whether
+// the line writes nothing, its line end included, which is so when a
+// directive group began on it and nothing but its own blanks was written
+// since it began; those are taken back.
+bool compact_line_dropped(Context& cx, Output& out) {
+  return cx.line_groups && out.drop_held(cx.line_start);
+}
+
+template <bool compact>
 int plain_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
@@ -190,6 +230,9 @@ int plain_copy(Context& cx, const Rule*& call) {
     // stack are written together, in one piece.
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     std::size_t j = i;
+    if constexpr (compact) {
+      if (i == 0) compact_line_begin(cx, out);
+    }
     for (;;) {
       j = plain_scan(html, p, j, n);
       if (j == n) break;
@@ -224,6 +267,7 @@ int plain_copy(Context& cx, const Rule*& call) {
         }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
           out.write(std::string_view(p + i, j - i));
+          if constexpr (compact) compact_text(out, std::string_view(p + i, j - i));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           plain_passed(cx, passed, passed_end);
           return 1;
@@ -234,7 +278,10 @@ int plain_copy(Context& cx, const Rule*& call) {
       j = plain_high_byte(out, refs, utf8, p, i, j, n);
     }
     out.write(std::string_view(p + i, n - i));
-    if (cx.final_line_end || cx.cursor.line + 1 < cx.lines) out.put('\n');
+    if constexpr (compact) compact_text(out, std::string_view(p + i, n - i));
+    if (!(compact && compact_line_dropped(cx, out)) &&
+        (cx.final_line_end || cx.cursor.line + 1 < cx.lines))
+      out.put('\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
   read_on:;
@@ -242,6 +289,7 @@ int plain_copy(Context& cx, const Rule*& call) {
   plain_passed(cx, passed, passed_end);
   return 0;
 }
+
 
 }  // namespace
 

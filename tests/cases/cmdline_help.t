@@ -22,6 +22,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -p               paragraph mode: text between blank lines wrapped in <p>
   -5               HTML5 markup: void elements, raw script/style, omitted end tags
   -n               inline text rules: no line end after an expansion's last line
+  -c               compact: lines of silent directive groups and blanks leave nothing
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
@@ -49,6 +50,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -p               paragraph mode: text between blank lines wrapped in <p>
   -5               HTML5 markup: void elements, raw script/style, omitted end tags
   -n               inline text rules: no line end after an expansion's last line
+  -c               compact: lines of silent directive groups and blanks leave nothing
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
