@@ -36,7 +36,7 @@ constexpr std::string_view kSeparator = "\n=====\n";
 // Flag bits of the first byte.
 constexpr unsigned kParagraphs = 1u << 0;  // -p
 constexpr unsigned kText = 1u << 1;        // -t; with kHtml5, -x instead
-constexpr unsigned kVerbose = 1u << 2;     // -v
+constexpr unsigned kVerbose = 1u << 2;     // -v -w
 constexpr unsigned kString = 1u << 3;      // the document as -i string i.html
 constexpr unsigned kSecond = 1u << 4;      // b.txt processed as a second document
 constexpr unsigned kDelete = 1u << 5;      // -e before the second document
@@ -155,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The document as an argument stops at its first NUL, as on a command line.
   const std::string text(parts[1].substr(0, parts[1].find('\0')));
   std::vector<const char*> args = {"ryn", "-s"};
-  if (flags & kVerbose) args.push_back("-v");
+  // Both ask for more on standard error; the notes of -w walk the places of
+  // expansions, inclusions and open tags, which every input may reach.
+  if (flags & kVerbose) args.insert(args.end(), {"-v", "-w"});
   // -5 in text mode changes nothing: the pair stands for XML mode, which -5
   // after it leaves as it is.
   if (flags & kText) args.push_back((more & kHtml5) ? "-x" : "-t");
