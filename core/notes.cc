@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/message.h"
 #include "core/rule_list.h"
 
 namespace ryn {
@@ -81,14 +82,14 @@ NotePlace note_place(const NoteState& notes, const SharedStr& file, Cursor at) {
 }
 
 Note note_began(const NoteState& notes, const SharedStr& file, Cursor at, std::string_view kind) {
-  return Note{note_place(notes, file, at), "the " + std::string(kind) + " began here"};
+  return Note{note_place(notes, file, at), message_format("the %s began here", {kind})};
 }
 
 void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteList& out) {
   for (std::size_t depth = notes.frames.size(); depth > 0; --depth) {
     const NoteFrame& f = notes.frames[depth - 1];
     if (f.rule != nullptr) {
-      out.push_back(Note{place_at(notes, depth, at, file), "in rule '" + std::string(f.rule->name) + "'"});
+      out.push_back(Note{place_at(notes, depth, at, file), message_format("in rule '%s'", {f.rule->name})});
       out.push_back(Note{place_at(notes, depth - 1, f.call_at, file), "called here"});
     } else {
       out.push_back(Note{place_at(notes, depth - 1, f.call_at, file), "included here"});

@@ -70,11 +70,11 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
       }
       const NotePlace place = note_place(notes, cx.file_name, name_at);
       if (var == nullptr) {
-        std::string text = "no variable named '" + std::string(name) + "'";
+        std::string text = message_format("no variable named '%s'", {name});
         const std::string near = note_nearest(name, [&cx](auto take) {
           for (const Variable& v : cx.run->vars.records) take(v.name);
         });
-        if (!near.empty()) text += "; did you mean '" + near + "'?";
+        if (!near.empty()) text += message_format("; did you mean '%s'?", {near});
         out.push_back(Note{place, std::move(text)});
         return;
       }
@@ -83,10 +83,10 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
         operand(k);
         continue;
       }
-      const std::string n(name);
-      out.push_back(Note{place, k == Kind::Integer
-                                    ? "'" + n + "' is an integer; 'string " + n + "' converts it"
-                                    : "'" + n + "' is a string; 'int " + n + "' converts it"});
+      out.push_back(Note{place, message_format(k == Kind::Integer
+                                                   ? "'%s' is an integer; 'string %s' converts it"
+                                                   : "'%s' is a string; 'int %s' converts it",
+                                               {name, name})});
       return;
     }
   }

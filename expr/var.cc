@@ -33,7 +33,7 @@ void var_unknown(const Context& cx, std::span<const std::string_view> others) {
         if (near.empty()) return;
         // The name ends at the cursor, on its line.
         const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(name.size())};
-        notes.push_back(Note{note_place(cx.run->notes, cx.file_name, at), "did you mean '" + near + "'?"});
+        notes.push_back(Note{note_place(cx.run->notes, cx.file_name, at), message_format("did you mean '%s'?", {near})});
       },
       "'%s' is not a valid function or variable", name);
 }

@@ -36,12 +36,7 @@ bool is_omissible(std::string_view name) {
 void tag_opened_note(const Context& cx, std::size_t depth, std::string_view name, NoteList& out) {
   const Vec<NotePlace>& places = cx.run->notes.tag_places;
   if (depth >= places.size() || !places[depth].file) return;
-  // Put together in place: GCC 12 at -O3 takes "<" + std::string(name) for an
-  // overlapping copy (-Wrestrict).
-  std::string text;
-  text.reserve(name.size() + 18);
-  text.append("<").append(name).append("> was opened here");
-  out.push_back(Note{places[depth], std::move(text)});
+  out.push_back(Note{places[depth], message_format("<%s> was opened here", {name})});
 }
 
 // The note "the tag began here" at the '<' of the tag being read.
@@ -87,7 +82,7 @@ void tag_began_note(const Context& cx, NoteList& out) {
   });
   NoteList list;
   if (!near.empty())
-    list.push_back(Note{note_place(notes, cx.file_name, notes.lt), "did you mean '" + near + "'?"});
+    list.push_back(Note{note_place(notes, cx.file_name, notes.lt), message_format("did you mean '%s'?", {near})});
   message_print_at(&cx, notes.lt, "Warning. ", message_format("Tag <%s( names no rule", {name}),
                    &list);
 }
