@@ -106,9 +106,12 @@ class ParOpaque {
       for (std::size_t j = 0; j < n; ++j) {
         j = scan_byte(p, j, n, '<');
         if (j == n) break;
-        // The classic markup reads a name after white space, on this line or a later one.
-        if (j + 1 == n || (!html5_ && token_is_space(static_cast<unsigned char>(p[j + 1]))))
-          return !html5_;
+        // The classic markup reads a name after white space, on this line or
+        // a later one; under -5 such a '<' is text.
+        if (j + 1 == n || (!html5_ && token_is_space(static_cast<unsigned char>(p[j + 1])))) {
+          if (!html5_) return true;
+          continue;
+        }
         const std::string_view behind = l.substr(j + 1);
         if (behind.starts_with("!--") || (xml_ && behind.starts_with("![CDATA["))) return true;
         std::size_t e = j + 1;

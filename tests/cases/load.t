@@ -388,6 +388,38 @@ end
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 
+### under -5 a '<' at the end of a line is text, and the pre after it still keeps its blank lines
+--- file a.txt
+a <
+
+<pre>
+b
+
+c
+</pre>
+
+d
+
+end
+--- args
+-5
+-p
+a.txt
+--- out a.txt.html
+a &lt;
+
+<pre>
+b
+
+c
+</pre>
+
+<p>d</p>
+
+end
+--- stderr
+Warning. No rule file loaded
+
 ### under -x paragraph mode leaves CDATA sections alone as well
 --- file a.txt
 x
