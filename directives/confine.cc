@@ -131,6 +131,8 @@ Outcome walk_open(int root, std::string_view path, const char* mode, FileDescrip
       if (!S_ISDIR(st.st_mode)) return Outcome::denied;
       FileDescriptor next(::openat(at, part.c_str(), kFolderFlags | O_NOFOLLOW));
       if (next.get() < 0) return errno == ENOENT ? Outcome::missing : Outcome::denied;
+      // What was opened is what is walked: a folder, whatever is there now.
+      if (::fstat(next.get(), &st) != 0 || !S_ISDIR(st.st_mode)) return Outcome::denied;
       folders.push_back(std::move(next));
       continue;
     }
