@@ -89,7 +89,9 @@ void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteL
   for (std::size_t depth = notes.frames.size(); depth > 0; --depth) {
     const NoteFrame& f = notes.frames[depth - 1];
     if (f.rule != nullptr) {
-      out.push_back(Note{place_at(notes, depth, at, file), message_format("in rule '%s'", {f.rule->name})});
+      if (!f.building)
+        out.push_back(Note{place_at(notes, depth, at, file),
+                           message_format("in rule '%s'", {f.rule->name})});
       out.push_back(Note{place_at(notes, depth - 1, f.call_at, file), "called here"});
     } else {
       out.push_back(Note{place_at(notes, depth - 1, f.call_at, file), "included here"});

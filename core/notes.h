@@ -37,6 +37,9 @@ using NoteList = Vec<Note>;
 struct NoteFrame {
   /// The rule expanded; null for an inclusion.
   const Rule* rule = nullptr;
+  /// A rule whose expansion is being put together: a message then stands at
+  /// no place of the expansion, and its site gives the place in the rule.
+  bool building = false;
   /// Where the call's '<' or the inclusion's keyword stands, in the numbering
   /// of the text around the pass, and the name that text shows.
   SharedStr caller_file;

@@ -250,7 +250,13 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
         break;
       case RulePiece::Kind::Unknown:
         xcx.run->token_text.assign(rule.ref_text(k));
-        fatal(&xcx, "Invalid actual parameter: '%s'", rule.ref_text(k));
+        fatal_noted(
+            &xcx,
+            [&](NoteList& notes) {
+              notes.push_back(Note{note_body_place(rule, piece.from),
+                                   message_format("in rule '%s'", {rule.name})});
+            },
+            "Invalid actual parameter: '%s'", rule.ref_text(k));
       case RulePiece::Kind::LineEnd:
         expansion_store_line(xcx);
         break;
@@ -258,6 +264,32 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   }
   rule_leave_ref(xcx, rule);
   expansion_store_line(xcx);
+}
+
+// Under -w, the frame that notes a call of `rule` as a nested pass over its
+// expansion `xcx`: where the call's '<' stands, the sizes of the values put
+// in; `building` while the expansion is put together.
+NoteFrame rule_note_frame(const Context& cx, const Context& xcx, const Rule& rule,
+                          const Actuals& actuals, bool building) {
+  NoteFrame frame;
+  frame.rule = &rule;
+  frame.building = building;
+  frame.caller_file = cx.file_name;
+  frame.call_at = cx.run->notes.lt;
+  frame.first = xcx.first;
+  for (std::size_t k = 0; k < actuals.size(); ++k)
+    frame.value_sizes.push_back(static_cast<std::uint32_t>(actuals[k].size()));
+  return frame;
+}
+
+// rule_expand of a call from `cx`, noted under -w as the pass of that call.
+void rule_expand_from(const Context& cx, Context& xcx, const Rule& rule, const Actuals& actuals) {
+  if (!cx.run->notes.on) [[likely]] {
+    rule_expand(xcx, rule, actuals);
+    return;
+  }
+  NoteFrameScope scope(cx.run->notes, rule_note_frame(cx, xcx, rule, actuals, true));
+  rule_expand(xcx, rule, actuals);
 }
 
 // Whether a call of `rule` whose name ends at `at` can be put together
@@ -352,7 +384,7 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
     rule_leave_ref(cx, rule);
   } else {
     Context xcx = rule_expansion_context(cx, at);
-    rule_expand(xcx, rule, actuals);
+    rule_expand_from(cx, xcx, rule, actuals);
     for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
       const std::string_view line = xcx.line(l);
       out.write(line);
@@ -388,19 +420,10 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
 }
 
 // Under -w, the markup pass over the expansion `xcx` of a call of `rule`,
-// noted as a nested pass: where the call's '<' stands, the sizes of the
-// values put in.
+// noted as a nested pass.
 [[gnu::noinline]] void rule_process_noted(Context& cx, Context& xcx, const Rule& rule,
                                           const Actuals& actuals) {
-  NoteState& notes = cx.run->notes;
-  NoteFrame frame;
-  frame.rule = &rule;
-  frame.caller_file = cx.file_name;
-  frame.call_at = notes.lt;
-  frame.first = xcx.first;
-  for (std::size_t k = 0; k < actuals.size(); ++k)
-    frame.value_sizes.push_back(static_cast<std::uint32_t>(actuals[k].size()));
-  NoteFrameScope scope(notes, std::move(frame));
+  NoteFrameScope scope(cx.run->notes, rule_note_frame(cx, xcx, rule, actuals, false));
   markup_process(xcx);
 }
 
@@ -409,7 +432,7 @@ bool rule_write_plain(Context& cx, const Rule& rule, const Actuals& actuals) {
 [[gnu::noinline]] void rule_process(Context& cx, const Rule& rule, const Actuals& actuals,
                                     Cursor at) {
   Context xcx = rule_expansion_context(cx, at);
-  rule_expand(xcx, rule, actuals);
+  rule_expand_from(cx, xcx, rule, actuals);
   xcx.cursor = Cursor{xcx.first, 0};
   // Under -n the expansion stands inline: no line end after its last line.
   xcx.final_line_end = !cx.mode.inline_rules;

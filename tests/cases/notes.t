@@ -161,6 +161,72 @@ a.txt
 a.txt:3:6. Error! End tag </div> does not match its begin tag <section>
 --- status 1
 
+### a reference that names no parameter is noted in the rule, through the calls
+--- file r.txt
+<card($title)> = [<h2>
+$titel</h2>]
+<wrap> = [x
+ <card(a)>]
+<d($x)> = <div id="$y">
+--- file a.txt
+a
+<wrap>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+a
+x
+ 
+--- stderr
+a.txt:4:7. Error! Invalid actual parameter: '$titel'
+r.txt:2:1. Note: in rule 'card'
+r.txt:4:2. Note: called here
+r.txt:4:2. Note: in rule 'wrap'
+a.txt:2:1. Note: called here
+--- status 1
+
+### a reference that names no parameter in a tag rule
+--- file r.txt
+<d($x)> = <div id="$y">
+--- file a.txt
+<d(1)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+<div
+--- stderr
+a.txt:1:3. Error! Invalid actual parameter: '$y'
+r.txt:1:20. Note: in rule 'd'
+a.txt:1:1. Note: called here
+--- status 1
+
+### without -w a reference that names no parameter stands alone
+--- file r.txt
+<card($title)> = [<h2>
+$titel</h2>]
+<wrap> = [x
+ <card(a)>]
+--- file a.txt
+a
+<wrap>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+a
+x
+ 
+--- stderr
+a.txt:4:7. Error! Invalid actual parameter: '$titel'
+--- status 1
+
 ### a wrong number of values names the counts and the definition
 --- file r.txt
 <!-- notes -->
