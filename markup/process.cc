@@ -318,7 +318,12 @@ namespace {
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
-  fatal(&cx, "EOF inside a CDATA section");
+  fatal_noted(
+      &cx,
+      [&cx](NoteList& notes) {
+        notes.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "section"));
+      },
+      "EOF inside a CDATA section");
 }
 
 // Whether a CDATA section begins at the cursor, just behind its "<!".

@@ -521,6 +521,16 @@ a.txt:1:22. Error! Can't open file 'none.txt'
              |a.txt:2:1. Error! EOF inside a tag
              |a.txt:1:2. Note: the tag began here
    status    1
+-- a CDATA section under -x
+   args      -x -w
+   file      |<a>
+             |  <![CDATA[ x
+   out       |<a>
+             |  <![CDATA[ x
+   stderr    |Warning. No rule file loaded
+             |a.txt:3:1. Error! EOF inside a CDATA section
+             |a.txt:2:3. Note: the section began here
+   status    1
 -- a string in a directive group
    args      -w
    file      |<\ echo "abc
