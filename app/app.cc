@@ -126,9 +126,7 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
 
 class Driver {
  public:
-  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) {
-    run_.start_folder = confine_start_folder();
-  }
+  Driver(int argc, char** argv) : args_(argv + 1, argv + argc), cx_(&run_) {}
 
   void run() {
     for (std::size_t i = 0; i < args_.size(); ++i) {
@@ -152,6 +150,9 @@ class Driver {
       } else if (a == "-p") {
         cx_.mode.paragraphs = true;
       } else if (a == "-s") {
+        // The run never changes folder: the one it works in at the first -s
+        // is the one it started in.
+        if (!run_.confined) run_.start_folder = confine_start_folder();
         run_.confined = true;
       } else if (a == "-5") {
         html5_ = true;
