@@ -33,6 +33,9 @@ enum class Outcome { opened, missing, denied };
 
 // Pushes the components of `path` on `todo` so that the first one is on top.
 void push_components(std::vector<std::string>& todo, std::string_view path) {
+  // A trailing slash asks for a folder, as the kernel reads it: a last "."
+  // keeps the name before it from being the file opened.
+  if (!path.empty() && path.back() == '/') todo.emplace_back(".");
   std::size_t end = path.size();
   while (end > 0) {
     std::size_t slash = path.rfind('/', end - 1);

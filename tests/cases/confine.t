@@ -249,6 +249,20 @@ a.txt:1:20. Error! Access denied: 'abs.txt'
    stderr    |Warning. No rule file loaded
              |a.txt:1:27. Error! Access denied: 'a.txt/y'
    status 1
+-- a file named with a trailing slash, to read
+   args      -s
+   file      |<\inhtml "a.txt/">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:19. Error! Access denied: 'a.txt/'
+   status 1
+-- a file named with a trailing slash, to write
+   args      -s
+   file      |<\open f = "new.txt/", "w">
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:28. Error! Can't open file 'new.txt/'
+   status 1
 -- a folder to read
    args      -s
    file      |<\intext ".">
