@@ -37,15 +37,44 @@ void Output::write_long(std::string_view s) {
   }
 }
 
+void Output::write_held_long(std::string_view s) {
+  // What stands before the held bytes goes to the file; they stay, and the
+  // buffer grows when they and `s` do not fit in it.
+  spill_keeping_held();
+  if (s.size() > buffer_.size() - used_) buffer_.grow(used_ + s.size(), used_);
+  std::memcpy(buffer_.data() + used_, s.data(), s.size());
+  used_ += s.size();
+  held_end_ = position();
+}
+
+void Output::Buffer::grow(std::size_t n, std::size_t used) {
+  // At least doubled, so that a long run of held bytes written in many
+  // pieces is copied a few times, not once a piece.
+  if (n_ <= SIZE_MAX / 2 && n < 2 * n_) n = 2 * n_;
+  char* const p = static_cast<char*>(mem_alloc_uninit(n));
+  std::memcpy(p, p_, used);
+  mem_free(p_);
+  p_ = p;
+  n_ = n;
+}
+
 void Output::spill(bool last) noexcept {
-  // Held bytes stay behind, unless this is the last spill or they (nearly)
-  // fill the buffer alone.
-  std::size_t keep = 0;
-  if (!last && held_clean() && held_end_ - held_start_ + 4 <= buffer_.size())
-    keep = static_cast<std::size_t>(held_end_ - held_start_);
-  else
-    held_ = false;
+  held_ = false;
+  hand(last);
+}
+
+void Output::spill_keeping_held() noexcept {
+  if (!held_clean()) return spill();
+  const auto keep = static_cast<std::size_t>(held_end_ - held_start_);
   used_ -= keep;
+  const std::size_t handed = used_;
+  hand(false);
+  // What spill_utf8 kept (at most three bytes) stands before the held bytes.
+  if (used_ != handed) std::memmove(buffer_.data() + used_, buffer_.data() + handed, keep);
+  used_ += keep;
+}
+
+void Output::hand(bool last) noexcept {
   const std::size_t handed = used_;
   // Bytes that spill_utf8 keeps are never a line feed.
   if (handed != 0) spilled_newline_ = buffer_[handed - 1] == '\n';
@@ -56,10 +85,7 @@ void Output::spill(bool last) noexcept {
       failed_ = true;
     used_ = 0;
   }
-  // What spill_utf8 kept (at most three bytes) stands before the held bytes.
   spilled_ += handed - used_;
-  if (keep != 0) std::memmove(buffer_.data() + used_, buffer_.data() + handed, keep);
-  used_ += keep;
 }
 
 void Output::put_converted(const char* p, std::size_t n) noexcept {
@@ -130,7 +156,7 @@ void Output::spill_utf8(bool last) noexcept {
 }
 
 bool Output::flush() {
-  spill();
+  spill_keeping_held();
   if (!failed_ && std::fflush(file_.get()) != 0) failed_ = true;
   return !failed_;
 }

@@ -60,21 +60,28 @@ class Output {
   /// How many bytes have been written so far, buffered ones included.
   std::uint64_t position() const { return spilled_ + used_; }
 
-  /// Held bytes (compact lines): from `hold` on, bytes that may yet be taken
-  /// back stay in the buffer, so that neither the file nor another reader
-  /// sees them. They are what `held_more` declares, right after it was
-  /// written; any other byte written ends the hold (the bytes stay), and so
-  /// does a buffer that held bytes alone fill. A hold already running and
-  /// holding nothing but held bytes goes on, so that a nested text adds to it.
+  /// Held bytes (compact lines): from `hold` on, the bytes that `write_held`
+  /// writes may yet be taken back, as long as nothing else is written; they
+  /// stay in the buffer, which grows for them when they fill it, so that
+  /// neither the file nor another reader sees them, however many they are.
+  /// Any other byte written ends the hold (the bytes stay). A hold already
+  /// running and holding nothing but held bytes goes on, so that a nested
+  /// text adds to it.
   void hold() {
     if (held_clean()) return;
     held_ = true;
     held_start_ = held_end_ = position();
     held_at_line_start_ = used_ != 0 ? buffer_[used_ - 1] == '\n' : spilled_ == 0 || spilled_newline_;
   }
-  /// The last `n` bytes written are held, if nothing but held bytes came before them.
-  void held_more(std::size_t n) {
-    if (held_ && position() - n == held_end_) held_end_ = position();
+  /// Writes `s`, held if nothing but held bytes came since the hold began;
+  /// else as `write` does.
+  void write_held(std::string_view s) {
+    if (!held_clean()) return write(s);
+    const std::size_t n = s.size();
+    if (n > buffer_.size() - used_) return write_held_long(s);
+    mem_copy_short(buffer_.data() + used_, s.data(), n);
+    used_ += n;
+    held_end_ = position();
   }
   /// Whether a hold runs and nothing but held bytes was written since it began.
   bool held_clean() const { return held_ && position() == held_end_; }
@@ -103,14 +110,21 @@ class Output {
   std::FILE* file() const { return file_.get(); }
 
  private:
-  // Hands the buffer to the file. Under keep_utf8, unless `last`, the bytes
-  // that may begin a sequence stay.
+  // Hands the buffer to the file and ends the hold.
   void spill(bool last = false) noexcept;
+  // Hands the buffer to the file but for the held bytes, which stay, moved
+  // to the front; a hold that is no longer clean ends.
+  void spill_keeping_held() noexcept;
+  // Hands the buffer to the file. Under keep_utf8, unless `last`, the bytes
+  // at its end that may begin a sequence stay, moved to the front.
+  void hand(bool last) noexcept;
   void spill_utf8(bool last) noexcept;
   // Appends bytes converted by spill_utf8 to `converted_`, written to the
   // file whenever it fills.
   void put_converted(const char* p, std::size_t n) noexcept;
   void write_long(std::string_view s);
+  // write_held when the buffer has no room for `s`.
+  void write_held_long(std::string_view s);
 
   FilePtr file_;
   // The buffer's bytes are written before they are read: not cleared, so
@@ -124,6 +138,8 @@ class Output {
     char* data() const { return p_; }
     std::size_t size() const { return n_; }
     char& operator[](std::size_t i) { return p_[i]; }
+    // Makes room for at least `n` bytes, keeping the first `used`.
+    void grow(std::size_t n, std::size_t used);
 
    private:
     char* p_;

@@ -195,10 +195,14 @@ void compact_line_begin(Context& cx, Output& out) {
   cx.line_groups = false;
 }
 
-// Under -c: `run` has just been written as the line's own text; blanks alone
-// may be taken back with the line.
-void compact_text(Output& out, std::string_view run) {
-  if (!run.empty() && is_blank_run(run)) out.held_more(run.size());
+// Writes `run`, the line's own text: under -c, blanks alone are held, to
+// be taken back with the line.
+template <bool compact>
+[[gnu::always_inline]] inline void line_text_write(Output& out, std::string_view run) {
+  if constexpr (compact) {
+    if (!run.empty() && is_blank_run(run)) return out.write_held(run);
+  }
+  out.write(run);
 }
 
 // Under -c, at the end of a line whose last text has been written: whether
@@ -266,8 +270,7 @@ int plain_copy(Context& cx, const Rule*& call) {
           return 1;
         }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
-          out.write(std::string_view(p + i, j - i));
-          if constexpr (compact) compact_text(out, std::string_view(p + i, j - i));
+          line_text_write<compact>(out, std::string_view(p + i, j - i));
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           plain_passed(cx, passed, passed_end);
           return 1;
@@ -277,8 +280,7 @@ int plain_copy(Context& cx, const Rule*& call) {
       }
       j = plain_high_byte(out, refs, utf8, p, i, j, n);
     }
-    out.write(std::string_view(p + i, n - i));
-    if constexpr (compact) compact_text(out, std::string_view(p + i, n - i));
+    line_text_write<compact>(out, std::string_view(p + i, n - i));
     if (!(compact && compact_line_dropped(cx, out)) &&
         (cx.final_line_end || cx.cursor.line + 1 < cx.lines))
       out.put('\n');

@@ -113,19 +113,119 @@ x
 
 end
 
-### blanks that would fill the output buffer alone are written, with their line
+### a line at the edge of the output buffer is written or taken out as anywhere else
+The output goes to the file in 256 KiB steps; the blanks of each line here
+begin one to three bytes before such a step (UTF-8 under -u is kept whole
+across the silent line of the rule's expansion).
+--- file s1.txt noeol repeat=262142
+a
+--- file s1.txt
+
+   <\ let x = 1 >
+b
+--- file s2.txt noeol repeat=262141
+a
+--- file s2.txt esc
+
+ \t <\\ let x = 1 >
+b
+--- file p.txt noeol repeat=262142
+a
+--- file p.txt
+
+   <\ echo 1 >
+b
+--- file q.ryn
+<q> = [  <\ let y = 1 >]
+--- file u.txt noeol repeat=262141
+a
+--- file u.txt esc
+
+<\\ echo "\xc3" ><q><\\ echo "\xa9" >
+b
+--- args
+-c
+s1.txt
+s2.txt
+p.txt
+-u
+-r
+q.ryn
+u.txt
+--- out s1.txt.html noeol repeat=262142
+a
+--- out s1.txt.html
+
+b
+--- out s2.txt.html noeol repeat=262141
+a
+--- out s2.txt.html
+
+b
+--- out p.txt.html noeol repeat=262142
+a
+--- out p.txt.html
+
+   1
+b
+--- out u.txt.html noeol repeat=262141
+a
+--- out u.txt.html esc
+
+\xc3\xa9
+b
+--- stderr
+Warning. No rule file loaded
+s1.txt:1:1. Warning. No rule file loaded
+s2.txt:1:1. Warning. No rule file loaded
+
+### silent lines at many edges of the output buffer
+Three silent lines in every 9 bytes written (1 MiB in all): their blanks
+meet the 256 KiB steps of the output at one offset or another.
+--- file a.txt esc
+<\\ var i = 0 >
+<\\ while i < 120000 >
+a
+ \t <\\ inc i >
+bc
+\t  <\\ let q = 1 >
+def
+  \t<\\ let q = 2 >
+<\\ end >
+--- args
+-c
+a.txt
+--- out a.txt.html repeat=120000
+a
+bc
+def
+--- stderr
+Warning. No rule file loaded
+
+### blanks longer than the output buffer are taken out with their line
+A silent line is taken out whatever its length; the same blanks in front of a
+group that prints are written whole.
 --- file a.txt noeol repeat=270000
  
 --- file a.txt
 <\ let q = 1 >
 x
+--- file b.txt noeol repeat=270000
+ 
+--- file b.txt
+<\ echo q >
+x
 --- args
 -c
 a.txt
---- out a.txt.html noeol repeat=270000
- 
+b.txt
 --- out a.txt.html
-
+x
+--- out b.txt.html noeol repeat=270000
+ 
+--- out b.txt.html
+1
 x
 --- stderr
 Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
