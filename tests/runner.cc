@@ -1037,6 +1037,15 @@ bool holds_arg(const std::vector<std::string>& args, std::string_view a) {
   return false;
 }
 
+/// The option sets the property holds under, each tried in turn; a run is given one
+/// of them in front of its own arguments.
+const std::vector<std::vector<std::string>> kUtf8Options = {{"-5", "-u"}};
+
+std::vector<std::string> joined(std::vector<std::string> front, const std::vector<std::string>& back) {
+  front.insert(front.end(), back.begin(), back.end());
+  return front;
+}
+
 /// The UTF-8 property over the inputs of case `c`; returns the report.
 std::string utf8_case(const Case& c, const std::string& binary, const fs::path& scratch, const fs::path& capture) {
   fs::path run_dir;
@@ -1045,26 +1054,29 @@ std::string utf8_case(const Case& c, const std::string& binary, const fs::path& 
   std::error_code ec;
   // Each file alone, its output outside the scratch directory.
   const fs::path alone = capture.string() + ".html";
-  std::vector<std::string> seen;
-  for (const PathSection& s : c.setup) {
-    if (s.kind != Kind::File || holds_arg(seen, s.name)) continue;
-    seen.push_back(s.name);
-    fs::remove(alone, ec);
-    report += utf8_run(binary, {"-5", "-u", "-o", alone.string(), (scratch / s.name).string()}, run_dir, {alone},
-                       capture, {});
+  for (const std::vector<std::string>& options : kUtf8Options) {
+    std::vector<std::string> seen;
+    for (const PathSection& s : c.setup) {
+      if (s.kind != Kind::File || holds_arg(seen, s.name)) continue;
+      seen.push_back(s.name);
+      fs::remove(alone, ec);
+      report += utf8_run(binary, joined(options, {"-o", alone.string(), (scratch / s.name).string()}), run_dir,
+                         {alone}, capture, {});
+    }
   }
   fs::remove(alone, ec);
   if (!c.has_args || holds_arg(c.args, "-t") || holds_arg(c.args, "-l")) return report;
-  // The case's own run, in a fresh copy of its files.
-  fs::remove_all(scratch, ec);
-  report += case_setup(c, scratch, run_dir);
-  if (!report.empty()) return report;
-  std::vector<std::string> args = {"-5", "-u"};
-  args.insert(args.end(), c.args.begin(), c.args.end());
   std::vector<fs::path> outputs;
   for (const PathSection& s : c.checks)
     if (s.kind == Kind::Out) outputs.push_back(scratch / s.name);
-  return report + utf8_run(binary, args, run_dir, outputs, capture, {});
+  // The case's own run, in a fresh copy of its files each time.
+  for (const std::vector<std::string>& options : kUtf8Options) {
+    fs::remove_all(scratch, ec);
+    report += case_setup(c, scratch, run_dir);
+    if (!report.empty()) return report;
+    report += utf8_run(binary, joined(options, c.args), run_dir, outputs, capture, {});
+  }
+  return report;
 }
 
 /// The UTF-8 property over one input of the fuzz corpus, cut as the fuzz target cuts
@@ -1085,17 +1097,27 @@ std::string utf8_seed(const std::string& data, const std::string& binary, const 
     parts[k] = std::string(rest.substr(0, at));
     rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + separator.size());
   }
-  std::error_code ec;
-  fs::create_directories(scratch / "sub", ec);
-  if (ec) return "  cannot create " + scratch.string() + ": " + ec.message() + "\n";
-  std::string why, report;
-  for (const auto& [name, k] : {std::pair<const char*, int>{"r.ryn", 0}, {"a.txt", 1}, {"b.txt", 2}, {"sub/c.txt", 2}})
-    if (!append_file(scratch / name, parts[k], why)) return "  cannot write " + std::string(name) + ": " + why + "\n";
-  report += utf8_run(binary, {"-5", "-u", "-s", "-I", "sub", "-r", "r.ryn", "-o", "a.html", "a.txt", "-o", "b.html",
-                              "b.txt"},
-                     scratch, {scratch / "a.html", scratch / "b.html"}, capture, bounds);
-  report += utf8_run(binary, {"-5", "-u", "-s", "-I", "sub", "-o", "alone.html", "a.txt"}, scratch,
-                     {scratch / "alone.html"}, capture, bounds);
+  std::string report;
+  for (const std::vector<std::string>& options : kUtf8Options) {
+    // The files as the input gives them, whatever an earlier run wrote.
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    fs::create_directories(scratch / "sub", ec);
+    if (ec) return "  cannot create " + scratch.string() + ": " + ec.message() + "\n";
+    std::string why;
+    for (const auto& [name, k] :
+         {std::pair<const char*, int>{"r.ryn", 0}, {"a.txt", 1}, {"b.txt", 2}, {"sub/c.txt", 2}}) {
+      std::FILE* f = std::fopen((scratch / name).c_str(), "wb");
+      const bool ok = f != nullptr && std::fwrite(parts[k].data(), 1, parts[k].size(), f) == parts[k].size();
+      if (f == nullptr || std::fclose(f) != 0 || !ok) return "  cannot write " + std::string(name) + "\n";
+    }
+    report += utf8_run(binary,
+                       joined(options, {"-s", "-I", "sub", "-r", "r.ryn", "-o", "a.html", "a.txt", "-o", "b.html",
+                                        "b.txt"}),
+                       scratch, {scratch / "a.html", scratch / "b.html"}, capture, bounds);
+    report += utf8_run(binary, joined(options, {"-s", "-I", "sub", "-o", "alone.html", "a.txt"}), scratch,
+                       {scratch / "alone.html"}, capture, bounds);
+  }
   return report;
 }
 
