@@ -10,6 +10,7 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/names.h"
+#include "markup/tags.h"
 #include "scanner/load.h"
 #include "scanner/token.h"
 
@@ -20,11 +21,12 @@ namespace {
 // The blank lines that part no paragraphs: those inside a comment (and under
 // XML markup a CDATA section) or inside an element whose content a browser
 // keeps as it stands or reads as raw text (pre, script, style, textarea),
-// in every mode. The text is read as the pass reads it as far as finding
-// those needs: a tag's quoted values, a declaration, a group's literals and
-// comments are passed over, so that nothing in them opens such an element;
-// a start tag that names a rule is a call. The lines are read once, when
-// the first blank line asks.
+// in every mode, also when a tag rule's call opens it. The text is read as
+// the pass reads it as far as finding those needs: a tag's quoted values, a
+// declaration, a group's literals and comments are passed over, so that
+// nothing in them opens such an element; a start tag that names a rule is a
+// call, which opens the rule's element when it is a tag rule. The lines are
+// read once, when the first blank line asks.
 class ParOpaque {
  public:
   explicit ParOpaque(const Context& cx) : cx_(cx) {}
@@ -73,7 +75,8 @@ class ParOpaque {
             std::size_t e = k + 1;
             while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
             if (modern_) e = tag_name_end(l, e);
-            if (!opaque_name(std::string_view(p + k, e - k))) {
+            const std::string_view name(p + k, e - k);
+            if (!opaque_name(name) && !opaque_rule(name)) {
               char quote = 0;
               const std::size_t gt =
                   e < n && p[e] == '>' ? e : scan_tag_end(p, e, n, quote, !modern_);
@@ -86,7 +89,12 @@ class ParOpaque {
         }
         at_.column = static_cast<std::int32_t>(k);
         const std::int32_t begun = at_.line;
-        const bool on = construct();
+        bool on = construct();
+        if (on && called_) {
+          element_.assign(called_element_);
+          on = rule_end_tag();
+          opened_ = true;  // the constructs read inside have cleared it
+        }
         if (opened_) region_from(begun);
         if (!on) return;  // it ran to the end of the text
         moved = true;     // read on from the cursor
@@ -98,7 +106,7 @@ class ParOpaque {
 
   // Whether some '<' of the text may begin a comment or one of the elements,
   // wherever it stands: false when none does, and no line is inside one.
-  bool may_open() const {
+  bool may_open() {
     for (std::int32_t k = 0; k < cx_.lines; ++k) {
       const std::string_view l = line(k);
       const char* p = l.data();
@@ -117,7 +125,8 @@ class ParOpaque {
         std::size_t e = j + 1;
         while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
         if (modern_) e = tag_name_end(l, e);
-        if (opaque_name(std::string_view(p + j + 1, e - j - 1))) return true;
+        const std::string_view name(p + j + 1, e - j - 1);
+        if (opaque_name(name) || opaque_rule(name)) return true;
       }
     }
     return false;
@@ -134,11 +143,23 @@ class ParOpaque {
     }
   }
 
-  // What follows the '<' before the cursor. Sets `opened_` when it was a comment or one of the
-  // elements, now read through its end (or to the end of the text); false
-  // when a tag or group runs to the end of the text.
+  // Whether `name` is a tag rule's whose call opens such an element. Most
+  // names are turned away by the filters in front of the rule index.
+  bool opaque_rule(std::string_view name) {
+    const Rule* rule = cx_.run->rules.find(name);
+    return rule != nullptr && rule->tag && opaque_name(tag_rule_element(cx_, *rule, room_));
+  }
+
+  // What follows the '<' before the cursor. Sets `opened_` when it was a
+  // comment or one of the elements, now read through its end (or to the end
+  // of the text), and `called_` when a tag rule's call opened one, read up
+  // to the call's end, with the element in `called_element_`. Sets `pushed_`
+  // when a start tag or a tag rule's call opened an element that the pass
+  // keeps open. False when a tag or group runs to the end of the text.
   bool construct() {
     opened_ = false;
+    pushed_ = false;
+    called_ = false;
     // The classic markup reads the token after '<' past white space.
     if (!html5_) skip_space();
     if (at_end()) return true;
@@ -165,15 +186,91 @@ class ParOpaque {
     while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
     if (modern_) end = tag_name_end(l, end);
     const std::string_view name = l.substr(column(), end - column());
-    const bool call = cx_.run->rules.find(name) != nullptr;
+    const Rule* call = cx_.run->rules.find(name);
     // Under HTML5 markup a name that no letter begins is a call or text.
-    if (html5_ && !call && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return true;
+    if (html5_ && call == nullptr && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+      return true;
     at_.column = static_cast<std::int32_t>(end);
     if (!tag_rest()) return false;
-    if (call || !opaque_name(name)) return true;
+    // As the pass keeps elements open: a tag or call that ends in "/>" opens
+    // none under HTML5 or XML markup, a void element none outside XML.
+    const bool closed = last_ == '/' && modern_;
+    if (call != nullptr) {
+      if (!call->tag) return true;  // a text rule: what its body opens is not looked at
+      const std::string_view element = tag_rule_element(cx_, *call, room_);
+      pushed_ = !closed && (xml_ || !html5_ || !tag_is_void(element, true));
+      if (!opaque_name(element)) return true;
+      opened_ = true;
+      called_ = true;
+      called_element_.assign(element);
+      return true;
+    }
+    if (!opaque_name(name)) {
+      pushed_ = !closed && (xml_ || !tag_is_void(name, html5_));
+      return true;
+    }
     opened_ = true;
     end_tag(name);
     return true;
+  }
+
+  // Behind the end tag that closes `element_`, opened by a tag rule's call
+  // just before the cursor, as the pass closes it: the text is read on as
+  // the pass reads it, with the elements opened inside counted, and the
+  // first end tag that closes none of those is one that names the element
+  // (by itself or by a tag rule whose element it is, in any case) or "</>".
+  // False when a construct runs to the end of the text.
+  bool rule_end_tag() {
+    std::int32_t depth = 0;
+    while (!at_end()) {
+      const std::string_view l = line(at_.line);
+      const std::size_t j = scan_byte(l.data(), column(), l.size(), '<');
+      if (j == l.size()) {
+        next_line();
+        continue;
+      }
+      at_.column = static_cast<std::int32_t>(j + 1);
+      if (j + 1 < l.size() && l[j + 1] == '/') {
+        at_.column += 1;
+        const EndTag end = end_tag_read();
+        if (end == EndTag::None) continue;
+        if (depth > 0) {
+          --depth;
+        } else if (end == EndTag::Element) {
+          return true;
+        }
+        continue;
+      }
+      // An element of the kind inside is read through by construct(); the
+      // call of another tag rule that opens one is counted as open.
+      const bool on = construct();
+      if (!on) return false;
+      if (pushed_) ++depth;
+    }
+    return true;
+  }
+
+  enum class EndTag : std::uint8_t { None, Other, Element };
+
+  // With the cursor behind the "</" of an end tag in the content of
+  // `element_`, reads its name: Element for one that names the element and
+  // for "</>", Other for any other name, None when no name follows.
+  EndTag end_tag_read() {
+    if (!html5_) skip_space();
+    if (at_end()) return EndTag::None;
+    const std::string_view l = line(at_.line);
+    if (column() == l.size()) return EndTag::None;
+    if (l[column()] == '>') return EndTag::Element;
+    std::size_t end = column();
+    while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
+    if (modern_) end = tag_name_end(l, end);
+    if (end == column()) return EndTag::None;
+    const std::string_view name = l.substr(column(), end - column());
+    at_.column = static_cast<std::int32_t>(end);
+    const Rule* rule = cx_.run->rules.find(name);
+    const std::string_view element =
+        rule != nullptr && rule->tag ? tag_rule_element(cx_, *rule, room_) : name;
+    return tag_name_equal(element, element_) ? EndTag::Element : EndTag::Other;
   }
 
   void skip_space() {
@@ -209,6 +306,9 @@ class ParOpaque {
       const std::string_view l = line(at_.line);
       const std::size_t j = scan_tag_end(l.data(), column(), l.size(), quote, escapes);
       if (j < l.size()) {
+        // Before a '>' outside quotes stands a byte outside them, or the
+        // closing quote.
+        last_ = j > column() ? l[j - 1] : 0;
         at_.column = static_cast<std::int32_t>(j + 1);
         return true;
       }
@@ -278,6 +378,17 @@ class ParOpaque {
   const bool xml_ = cx_.xml_markup();
   Cursor at_;
   bool opened_ = false;
+  bool called_ = false;
+  bool pushed_ = false;
+  // The byte before the '>' of the last tag read through tag_rest (0 for none
+  // on its line).
+  char last_ = 0;
+  // The element of the last tag rule's call read that opens one of them;
+  // the one whose end is looked for; room for putting an element's name
+  // together.
+  Str called_element_;
+  Str element_;
+  Str room_;
   // Per line, whether it begins inside; one entry more, so that it is never
   // empty once the lines are read.
   Vec<unsigned char> inside_;

@@ -178,21 +178,6 @@ void tag_name_extend(Context& cx) {
   cx.cursor.column = static_cast<std::int32_t>(j);
 }
 
-// The element that a call of the tag rule `rule` opens and that its end tags
-// are checked against: the rule's tag, which under HTML5 or XML markup runs on
-// over the name characters, '-' and ':' at the start of the body, as a tag
-// name in text does (`<card> = <my-card>` opens my-card). The name is the
-// rule's own bytes, or put together in `room`.
-std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room) {
-  if (!cx.modern_markup()) return *rule.tag;
-  // The body begins right behind the tag's name as the rule file gave it.
-  const std::size_t more = tag_name_end(rule.body, 0);
-  if (more == 0) return *rule.tag;
-  room.assign(*rule.tag);
-  room.append(rule.body, 0, more);
-  return room;
-}
-
 // tag_rule_opened under HTML5 or XML markup, out of the common path.
 [[gnu::noinline]] void tag_rule_opened_modern(Context& cx, const Rule& rule, int last) {
   if (last == '/') return;
@@ -202,6 +187,16 @@ std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room
 }
 
 }  // namespace
+
+std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room) {
+  if (!cx.modern_markup()) return *rule.tag;
+  // The body begins right behind the tag's name as the rule file gave it.
+  const std::size_t more = tag_name_end(rule.body, 0);
+  if (more == 0) return *rule.tag;
+  room.assign(*rule.tag);
+  room.append(rule.body, 0, more);
+  return room;
+}
 
 void tag_rule_opened(Context& cx, const Rule& rule, int last) {
   if (cx.modern_markup()) return tag_rule_opened_modern(cx, rule, last);

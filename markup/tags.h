@@ -16,6 +16,13 @@ void tag_open(Context& cx);
 /// Handles an end tag after its '<' and '/'.
 void tag_close(Context& cx);
 
+/// The element that a call of the tag rule `rule` opens and that its end tags
+/// are checked against: the rule's tag, which under HTML5 or XML markup runs on
+/// over the name characters, '-' and ':' at the start of the body, as a tag
+/// name in text does (`<card> = <my-card>` opens my-card). The name is the
+/// rule's own bytes, or put together in `room`.
+std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room);
+
 /// A call of the tag rule `rule` written whole, with `last` the last byte of
 /// it before its '>' (0 for none): without HTML5 markup its tag is pushed,
 /// whatever it is; under HTML5 markup its element is pushed unless it is void

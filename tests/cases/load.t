@@ -462,6 +462,257 @@ end
 --- stderr
 Warning. No rule file loaded
 
+### paragraph mode leaves the pre that a tag rule's call opens alone
+--- file r.ryn
+<code> = <pre class="c">
+--- file a.txt
+x
+
+<code>
+a
+
+b
+</code>
+
+c
+
+--- out classic.html
+x
+
+<pre class="c">
+a
+
+b
+</pre>
+
+<p>c</p>
+
+--- out html5.html
+x
+
+<pre class="c">
+a
+
+b
+</pre>
+
+<p>c</p>
+
+--- args
+-r
+r.ryn
+-p
+-o
+classic.html
+a.txt
+-5
+-o
+html5.html
+a.txt
+
+### without paragraph mode the call of such a tag rule is written as before
+--- file r.ryn
+<code> = <pre class="c">
+--- file a.txt
+x
+
+<code>
+a
+
+b
+</code>
+
+c
+
+--- out a.txt.html
+x
+
+<pre class="c">
+a
+
+b
+</pre>
+
+c
+
+--- args
+-r
+r.ryn
+a.txt
+
+### a tag rule's element is opaque in any case, up to the end tag the pass closes it with
+The element is the rule's tag, which under -5 runs on over '-' and ':'; it
+ends at the rule's name, the element's name or '</>' once the elements opened
+inside are closed. The element of a tag rule that is none of them is wrapped
+in as before.
+--- file r.ryn
+<code> = <pre class="c">
+<js> = <SCRIPT type="module">
+<ta($n)> = <textarea name="$n">
+<note> = <div class="note">
+<dash> = <pre-x class="d">
+--- file a.txt
+Title
+
+<code>
+one <b>bold</>
+
+two <note>in</note><i>x</i>
+</>
+
+<js>
+let a = 1;
+
+let b = 2;
+</SCRIPT>
+
+<ta("t")>
+first
+
+second
+</ta>
+
+<note>
+
+in the note
+
+</note>
+
+<dash>
+
+c
+
+</dash>
+
+end
+--- out classic.html
+Title
+
+<pre class="c">
+one <b>bold</b>
+
+two <div class="note">in</div><i>x</i>
+</pre>
+
+<SCRIPT type="module">
+let a = 1;
+
+let b = 2;
+</SCRIPT>
+
+<textarea name="t">
+first
+
+second
+</textarea>
+
+<div class="note">
+
+<p>in the note</p>
+
+</div>
+
+<pre-x class="d">
+
+c
+
+</pre>
+
+end
+--- out html5.html
+Title
+
+<pre class="c">
+one <b>bold</b>
+
+two <div class="note">in</div><i>x</i>
+</pre>
+
+<SCRIPT type="module">
+let a = 1;
+
+let b = 2;
+</SCRIPT>
+
+<textarea name="t">
+first
+
+second
+</textarea>
+
+<div class="note">
+
+<p>in the note</p>
+
+</div>
+
+<pre-x class="d">
+
+<p>c</p>
+
+</pre-x>
+
+end
+--- args
+-r
+r.ryn
+-p
+-o
+classic.html
+a.txt
+-5
+-o
+html5.html
+a.txt
+
+### a tag rule named like its element keeps that element's content alone under paragraph mode
+--- file r.ryn
+<pre> = <pre class="p">
+--- file a.txt
+x
+
+<pre>
+a
+
+<b>b</b>
+</pre>
+
+c
+
+--- out classic.html
+x
+
+<pre class="p">
+a
+
+<b>b</b>
+</pre>
+
+<p>c</p>
+
+--- out html5.html
+x
+
+<pre class="p">
+a
+
+<b>b</b>
+</pre>
+
+<p>c</p>
+
+--- args
+-r
+r.ryn
+-p
+-o
+classic.html
+a.txt
+-5
+-o
+html5.html
+a.txt
+
 ### a large document that empties its own file goes on with the text it loaded
 A large file is read where the system keeps its bytes; writing the file must
 not change the text being processed.
