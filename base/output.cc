@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
 // The bytes of a converted spill are written in steps of this many.
 constexpr std::size_t kConvertedSize = 64 * 1024;
+// What a sink receives is short most often: a value printed into a tag.
+constexpr std::size_t kSinkBufferSize = 4 * 1024;
 }
 
 Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
@@ -18,8 +20,10 @@ Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
+Output::Output(OutputSink& sink) : sink_(&sink), buffer_(kSinkBufferSize) {}
+
 Output::~Output() {
-  if (file_) spill(true);
+  if (file_ || sink_ != nullptr) spill(true);
 }
 
 void Output::keep_utf8(bool numeric) {
@@ -78,7 +82,10 @@ void Output::hand(bool last) noexcept {
   const std::size_t handed = used_;
   // Bytes that spill_utf8 keeps are never a line feed.
   if (handed != 0) spilled_newline_ = buffer_[handed - 1] == '\n';
-  if (converted_) [[unlikely]] {
+  if (sink_ != nullptr) {
+    if (used_ != 0) sink_->take(std::string_view(buffer_.data(), used_));
+    used_ = 0;
+  } else if (converted_) [[unlikely]] {
     spill_utf8(last);
   } else {
     if (used_ != 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_.get()) != used_)
@@ -157,6 +164,7 @@ void Output::spill_utf8(bool last) noexcept {
 
 bool Output::flush() {
   spill_keeping_held();
+  if (sink_ != nullptr) return true;
   if (!failed_ && std::fflush(file_.get()) != 0) failed_ = true;
   return !failed_;
 }

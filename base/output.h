@@ -12,6 +12,16 @@
 
 namespace ryn {
 
+/// Where an output that writes to no file hands its bytes, in order, each
+/// time its buffer fills, at `flush` and as it is destroyed.
+class OutputSink {
+ public:
+  virtual void take(std::string_view bytes) noexcept = 0;
+
+ protected:
+  ~OutputSink() = default;
+};
+
 /// A file written through a large buffer. Bytes reach the file when the buffer
 /// fills, at `flush` and at `close`. A failed write is remembered and reported
 /// by the next `flush` or `close`, which return false.
@@ -27,6 +37,9 @@ namespace ryn {
 class Output {
  public:
   explicit Output(FilePtr file);
+  /// An output into `sink` (which must outlive it) through a small buffer:
+  /// what a writer writes is collected there in place of a file.
+  explicit Output(OutputSink& sink);
   ~Output();  // writes what is buffered, ignoring failures (a fatal error stands)
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -106,7 +119,7 @@ class Output {
   [[nodiscard]] bool close();
   /// Writes what is buffered before the process aborts; reports nothing.
   void flush_for_abort() noexcept;
-  /// The file written to; null once closed.
+  /// The file written to; null once closed, and for an output into a sink.
   std::FILE* file() const { return file_.get(); }
 
  private:
@@ -127,6 +140,7 @@ class Output {
   void write_held_long(std::string_view s);
 
   FilePtr file_;
+  OutputSink* sink_ = nullptr;
   // The buffer's bytes are written before they are read: not cleared, so
   // that a run over many small documents does not clear it for each.
   class Buffer {

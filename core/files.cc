@@ -33,6 +33,10 @@ void file_close(const Context* cx, FilePtr& file) {
 
 void output_flush(const Context& cx) {
   if (cx.out != nullptr && !cx.out->flush()) fatal(&cx, "I/O error");
+  // While a group inside a tag runs, the context writes to a collecting
+  // output in front of the document's: the document's file is flushed too.
+  Output* document = cx.run != nullptr ? cx.run->output : nullptr;
+  if (document != nullptr && document != cx.out && !document->flush()) fatal(&cx, "I/O error");
 }
 
 void output_close(const Context& cx) {
