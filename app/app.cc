@@ -44,6 +44,7 @@ constexpr std::string_view kHelp =
     "  -5               HTML5 markup: void elements, raw script/style, omitted end tags\n"
     "  -n               inline text rules: no line end after an expansion's last line\n"
     "  -c               compact: lines of silent directive groups and blanks leave nothing\n"
+    "  -a               directive groups in start tags and raw text, output escaped\n"
     "  -s               confined: files that documents name stay in this folder\n"
     "  -r file          load the rules of a rule file\n"
     "  -e               delete every rule loaded so far\n"
@@ -157,6 +158,8 @@ class Driver {
       } else if (a == "-5") {
         html5_ = true;
         markup_mode(cx_.mode.xml);
+      } else if (a == "-a") {
+        cx_.mode.attributes = true;
       } else if (a == "-n") {
         cx_.mode.inline_rules = true;
       } else if (a == "-c") {

@@ -7,6 +7,7 @@
 
 #include "base/memory.h"
 #include "core/cursor.h"
+#include "core/place.h"
 #include "core/section.h"
 #include "base/shared_str.h"
 #include "core/lines.h"
@@ -50,6 +51,9 @@ struct Modes {
   /// Compact lines (-c): a line whose directive groups print nothing and
   /// that holds nothing else but blanks writes nothing, line end included.
   bool compact = false;
+  /// Directive groups inside start tags and raw text (-a), what they print
+  /// escaped for the place it lands in.
+  bool attributes = false;
 };
 
 struct Context {
@@ -74,6 +78,8 @@ struct Context {
   Cursor cursor;
   /// The sections open in this text (a child starts with none).
   SectionList sections;
+  /// Where the pass stands in this text (a child starts in plain text).
+  Place place = Place::Text;
 
   /// The modes in force.
   Modes mode;

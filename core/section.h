@@ -6,6 +6,7 @@
 
 #include "base/memory.h"
 #include "core/cursor.h"
+#include "core/place.h"
 
 namespace ryn {
 
@@ -26,6 +27,9 @@ struct Section {
   bool finished = false;
   /// while: how often the condition has held since the loop was entered.
   std::int32_t rounds = 0;
+  /// Where the pass stood at that keyword (inside a tag or raw text under
+  /// -a, else plain text): a loop goes back to this place too.
+  Place place = Place::Text;
 };
 
 /// The sections open in one text, innermost last. Each text (a document, an

@@ -10,6 +10,7 @@
 #include "core/run_state.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
+#include "markup/place.h"
 #include "markup/skip.h"
 #include "scanner/token.h"
 
@@ -191,7 +192,9 @@ Step cond_loop(Context& cx) {
 Step cond_if(Context& cx) {
   const Cursor at = cx.cursor;
   const bool holds = cond_eval(cx);
-  cx.sections.push_back(Section{SectionKind::If, at, holds});
+  Section s{SectionKind::If, at, holds};
+  s.place = cx.place;
+  cx.sections.push_back(s);
   return holds ? kRun : skip_after_statement(cx, SkipUntil::Part);
 }
 
@@ -222,11 +225,15 @@ Step cond_end(Context& cx) {
     return kRun;
   }
   cx.cursor = s.opened;
+  // Inside a tag or raw text, back at the place of the loop's keyword.
+  place_set(cx, s.place);
   return cond_loop(cx);
 }
 
 Step cond_while(Context& cx) {
-  cx.sections.push_back(Section{SectionKind::While, cx.cursor});
+  Section s{SectionKind::While, cx.cursor};
+  s.place = cx.place;
+  cx.sections.push_back(s);
   return cond_loop(cx);
 }
 

@@ -243,7 +243,8 @@ void dire_echo(Context& cx) {
     else
       RYN_ASSERT(cx.run, 0, "dire");
     if (token_first(cx) != ',') return;
-    out.write(cx.mode.html && !cx.mode.xml ? "&nbsp;" : " ");
+    // A reference is markup, which a value inside a tag or raw text cannot hold.
+    out.write(cx.mode.html && !cx.mode.xml && cx.place == Place::Text ? "&nbsp;" : " ");
   }
 }
 

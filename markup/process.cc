@@ -40,7 +40,7 @@ void end_tag_drop(Context& cx) {
 // the end of the text. A call that the rules take whole from its line is
 // written with the text; any other start tag that names a rule is read up
 // to the end of its name, as tag_open reads it, and its rule set in `call`.
-template <bool compact>
+template <bool modes>
 int plain_copy(Context& cx, const Rule*& call);
 
 // Under -w: notes where the '<' of the construct that plain_copy stopped at
@@ -54,11 +54,12 @@ int plain_copy(Context& cx, const Rule*& call);
 // Copies a comment, declaration or processing instruction after '<' and `k`.
 void comment_copy(Context& cx, int k);
 
-// The pass, with -c on or off: the lines of the common case pay nothing for it.
-template <bool compact>
+// The pass, as the common case runs it or (`modes`) with -c or -a on: the
+// lines of the common case pay nothing for them.
+template <bool modes>
 void markup_run(Context& cx) {
   const Rule* call = nullptr;
-  while (plain_copy<compact>(cx, call)) {
+  while (plain_copy<modes>(cx, call)) {
     if (cx.run->notes.on) [[unlikely]]
       note_lt(cx, call != nullptr);
     if (call != nullptr) {
@@ -99,13 +100,15 @@ void markup_run(Context& cx) {
   if (!cx.sections.empty()) section_unclosed(cx);
 }
 
-[[gnu::noinline]] void markup_run_compact(Context& cx) { markup_run<true>(cx); }
+[[gnu::noinline]] void markup_run_modes(Context& cx) { markup_run<true>(cx); }
 
 }  // namespace
 
 void markup_process(Context& cx) {
-  if (cx.mode.compact) [[unlikely]]
-    return markup_run_compact(cx);
+  // One test of both flags: with a second branch here GCC lays out the
+  // common case's copy otherwise, and plain text costs 3 % more.
+  if (cx.mode.compact | cx.mode.attributes) [[unlikely]]
+    return markup_run_modes(cx);
   markup_run<false>(cx);
 }
 
@@ -195,12 +198,13 @@ void compact_line_begin(Context& cx, Output& out) {
   cx.line_groups = false;
 }
 
-// Writes `run`, the line's own text: under -c, blanks alone are held, to
-// be taken back with the line.
-template <bool compact>
-[[gnu::always_inline]] inline void line_text_write(Output& out, std::string_view run) {
-  if constexpr (compact) {
-    if (!run.empty() && is_blank_run(run)) return out.write_held(run);
+// Writes `run`, the line's own text: under -c (`compact`, in the pass of
+// the other modes), blanks alone are held, to be taken back with the line.
+template <bool modes>
+[[gnu::always_inline]] inline void line_text_write(Output& out, std::string_view run,
+                                                   bool compact) {
+  if constexpr (modes) {
+    if (compact && !run.empty() && is_blank_run(run)) return out.write_held(run);
   }
   out.write(run);
 }
@@ -213,7 +217,7 @@ bool compact_line_dropped(Context& cx, Output& out) {
   return cx.line_groups && out.drop_held(cx.line_start);
 }
 
-template <bool compact>
+template <bool modes>
 int plain_copy(Context& cx, const Rule*& call) {
   Output& out = *cx.out;
   // Kept here: a write to the output may alias any byte of the context.
@@ -221,6 +225,8 @@ int plain_copy(Context& cx, const Rule*& call) {
   const bool utf8 = cx.mode.utf8;
   const ReferenceTable& refs = references_of(cx);
   const bool html5 = cx.html5_markup();
+  const bool compact = modes && cx.mode.compact;
+  const bool groups = modes && cx.mode.attributes;
   // The name of the last tag passed over and whether it was an end tag, or
   // what the last call passed over leaves.
   std::string_view passed;
@@ -234,15 +240,15 @@ int plain_copy(Context& cx, const Rule*& call) {
     // stack are written together, in one piece.
     std::size_t i = static_cast<std::size_t>(cx.cursor.column);
     std::size_t j = i;
-    if constexpr (compact) {
-      if (i == 0) compact_line_begin(cx, out);
+    if constexpr (modes) {
+      if (compact && i == 0) compact_line_begin(cx, out);
     }
     for (;;) {
       j = plain_scan(html, p, j, n);
       if (j == n) break;
       if (p[j] == '<') {
         std::string_view name;
-        if (const std::size_t end = tag_in_line(cx, l, j, name, call)) {
+        if (const std::size_t end = tag_in_line(cx, l, j, name, call, groups)) {
           passed = name;
           passed_end = p[j + 1] == '/';
           j = end;
@@ -270,7 +276,7 @@ int plain_copy(Context& cx, const Rule*& call) {
           return 1;
         }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
-          line_text_write<compact>(out, std::string_view(p + i, j - i));
+          line_text_write<modes>(out, std::string_view(p + i, j - i), compact);
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           plain_passed(cx, passed, passed_end);
           return 1;
@@ -280,7 +286,7 @@ int plain_copy(Context& cx, const Rule*& call) {
       }
       j = plain_high_byte(out, refs, utf8, p, i, j, n);
     }
-    line_text_write<compact>(out, std::string_view(p + i, n - i));
+    line_text_write<modes>(out, std::string_view(p + i, n - i), compact);
     if (!(compact && compact_line_dropped(cx, out)) &&
         (cx.final_line_end || cx.cursor.line + 1 < cx.lines))
       out.put('\n');
@@ -351,7 +357,7 @@ void comment_copy(Context& cx, int k) {
     }
   }
   if (!comment) {
-    tag_copy_rest(cx);
+    tag_copy_rest(cx, Place::Text);
     out.put('>');
     return;
   }

@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "markup/names.h"
+#include "markup/place.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -30,6 +31,16 @@ bool raw_text_element(std::string_view name) {
   return tag_name_in(name, {"script", "style"});
 }
 
+std::optional<Cursor> raw_text_end_at(const Context& cx, Cursor lt, std::string_view name) {
+  const std::string_view l = cx.line(lt.line);
+  const auto at = static_cast<std::size_t>(lt.column);
+  const std::size_t name_at = at + 2;
+  if (name_at + name.size() > l.size() || l[at + 1] != '/' ||
+      !tag_name_equal(l.substr(name_at, name.size()), name))
+    return std::nullopt;
+  return raw_text_tag_close(cx, lt.line, name_at + name.size());
+}
+
 std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view name) {
   std::size_t column = static_cast<std::size_t>(cx.cursor.column);
   for (std::int32_t line = cx.cursor.line; line < cx.lines; ++line, column = 0) {
@@ -52,9 +63,20 @@ std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view 
   return std::nullopt;
 }
 
-void raw_text_copy(Context& cx, std::string_view name) {
-  const std::optional<RawTextEnd> end = raw_text_find_end(cx, name);
-  const Cursor stop = end ? end->after : Cursor{cx.lines, 0};
+namespace {
+
+// A raw text that the end of the text cut short, all of it written.
+[[noreturn]] void raw_text_unended(Context& cx) {
+  fatal_noted(
+      &cx,
+      [&cx](NoteList& notes) {
+        notes.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "tag"));
+      },
+      "EOF inside a tag");
+}
+
+// Writes the text from the cursor up to `stop` as it stands; the cursor ends there.
+void raw_text_write_to(Context& cx, Cursor stop) {
   Output& out = *cx.out;
   while (cx.cursor.line < stop.line) {
     const std::string_view l = cx.line(cx.cursor.line);
@@ -68,13 +90,69 @@ void raw_text_copy(Context& cx, std::string_view name) {
                        static_cast<std::size_t>(stop.column - cx.cursor.column)));
   }
   cx.cursor = stop;
-  if (!end)
-    fatal_noted(
-        &cx,
-        [&cx](NoteList& notes) {
-          notes.push_back(note_began(cx.run->notes, cx.file_name, cx.run->notes.lt, "tag"));
-        },
-        "EOF inside a tag");
+}
+
+// raw_text_copy under -a: the same copy, with each directive group run where
+// it stands (a string of the group may hold the end tag) and what it writes
+// kept from making an end tag (see place_group).
+void raw_text_copy_groups(Context& cx, std::string_view name) {
+  PlaceSections sections(cx);
+  cx.place = tag_name_equal(name, "script") ? Place::Script : Place::Style;
+  // The last byte written: the start tag's '>' at first.
+  int last = '>';
+  // Behind a group, a '/' that would follow a '<' the group left last.
+  bool guard = false;
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const char* p = l.data();
+    const std::size_t n = l.size();
+    Output& out = *cx.out;
+    std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    if (guard && i < n && p[i] == '/' && last == '<') out.put('\\');
+    guard = false;
+    bool group = false;
+    std::size_t j = i;
+    while (j < n) {
+      const void* lt = std::memchr(p + j, '<', n - j);
+      if (lt == nullptr) break;
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - p);
+      j = at + 1;
+      if (j < n && p[j] == '\\') {
+        out.write(std::string_view(p + i, at - i));
+        if (at > i) last = static_cast<unsigned char>(p[at - 1]);
+        cx.cursor.column = static_cast<std::int32_t>(at + 2);
+        sections.enter();
+        last = place_group(cx, last, false);
+        guard = true;
+        group = true;
+        break;
+      }
+      if (const std::optional<Cursor> after =
+              raw_text_end_at(cx, Cursor{cx.cursor.line, static_cast<std::int32_t>(at)}, name)) {
+        raw_text_write_to(cx, *after);
+        sections.close();
+        cx.place = Place::Text;
+        return;
+      }
+    }
+    if (group) continue;
+    out.write(std::string_view(p + i, n - i));
+    out.put('\n');
+    last = '\n';
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  raw_text_unended(cx);
+}
+
+}  // namespace
+
+void raw_text_copy(Context& cx, std::string_view name) {
+  if (cx.mode.attributes) [[unlikely]]
+    return raw_text_copy_groups(cx, name);
+  const std::optional<RawTextEnd> end = raw_text_find_end(cx, name);
+  raw_text_write_to(cx, end ? end->after : Cursor{cx.lines, 0});
+  if (!end) raw_text_unended(cx);
 }
 
 }  // namespace ryn

@@ -25,9 +25,14 @@ struct RawTextEnd {
 /// ends and a '>'. Nothing when the text ends first.
 std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view name);
 
+/// Whether the '<' at `lt` begins the end tag of the raw text of the element
+/// `name`, as raw_text_find_end takes it: the place just behind its '>' if so.
+std::optional<Cursor> raw_text_end_at(const Context& cx, Cursor lt, std::string_view name);
+
 /// Copies the raw text from the cursor and its end tag as they stand; the
 /// cursor ends behind the '>'. When the text ends first, all of it is
-/// written and the run ends with "EOF inside a tag".
+/// written and the run ends with "EOF inside a tag". Under -a the directive
+/// groups in it run, what they write kept from making an end tag.
 void raw_text_copy(Context& cx, std::string_view name);
 
 }  // namespace ryn

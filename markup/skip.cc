@@ -12,6 +12,7 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/names.h"
+#include "markup/place.h"
 #include "markup/raw_text.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
@@ -39,24 +40,93 @@ Word word_of(std::string_view name) {
 
 class Skipper {
  public:
-  Skipper(Context& cx, SkipUntil until) : cx_(cx), until_(until), outer_(cx.sections.size()) {}
+  Skipper(Context& cx, SkipUntil until)
+      : cx_(cx), until_(until), outer_(cx.sections.size()), place_(cx.place) {}
 
   SkipStop run(SkipFrom from) {
+    const SkipStop stop = skip(from);
+    // A skip that began inside a tag or raw text stops inside it, maybe at
+    // another place there.
+    place_set(cx_, place_);
+    return stop;
+  }
+
+ private:
+  SkipStop skip(SkipFrom from) {
     if (from != SkipFrom::Text)
       if (const std::optional<SkipStop> stop = group(from == SkipFrom::Statement)) return *stop;
     for (;;) {
-      text();
-      std::string_view name;
-      const int t = token(&name);
-      if (t != '\\') {
-        construct(t, name);
-        continue;
+      if (place_ != Place::Text) {
+        in_place(true);
+      } else {
+        text();
+        std::string_view name;
+        const int t = token(&name);
+        if (t != '\\') {
+          construct(t, name);
+          continue;
+        }
       }
       if (const std::optional<SkipStop> stop = group(true)) return *stop;
     }
   }
 
- private:
+  // The byte at the cursor on its line, without reading it; -1 at the line end.
+  int peek() const {
+    if (cx_.cursor.line >= cx_.lines) return -1;
+    const std::string_view l = cx_.line(cx_.cursor.line);
+    const auto at = static_cast<std::size_t>(cx_.cursor.column);
+    return at < l.size() ? static_cast<unsigned char>(l[at]) : -1;
+  }
+
+  // Under -a: the rest of a start tag or raw text at place_, read as the pass
+  // copies it. In the one the skip began in (`own`), returns once the "<\\"
+  // of a group is read, and its end is the message about the section left
+  // open. In one passed over, its groups are followed for nesting alone
+  // (see confined_), and it returns behind its end, place_ back to Text.
+  void in_place(bool own) {
+    const bool escapes = !cx_.modern_markup();
+    int before = 0;
+    for (;;) {
+      const Cursor at = cx_.cursor;
+      const int c = next();
+      if (c == '<' && peek() == '\\') {
+        next();
+        if (own) return;
+        group(true);
+        before = '>';
+        continue;
+      }
+      if (place_raw(place_)) {
+        if (c != '<') continue;
+        const std::optional<Cursor> end =
+            raw_text_end_at(cx_, at, place_ == Place::Script ? "script" : "style");
+        if (!end) continue;
+        if (own) section_unclosed(cx_);
+        cx_.cursor = *end;
+        place_ = Place::Text;
+        return;
+      }
+      if (c == '>' && !place_quoted(place_)) {
+        if (own) section_unclosed(cx_);
+        place_ = Place::Text;
+        return;
+      }
+      place_ = place_next(place_, static_cast<unsigned char>(c), static_cast<unsigned char>(before),
+                          escapes);
+      before = c;
+    }
+  }
+
+  // A start tag or raw text passed over under -a, from place_: the sections
+  // its groups open are followed inside it alone, and dropped at its end.
+  void confined() {
+    confined_ = cx_.sections.size();
+    in_place(false);
+    cx_.sections.resize(confined_);
+    confined_ = kNotConfined;
+  }
+
   // The next character; the end of the text ends the skip with its message.
   int next() {
     const int c = token_getc(cx_);
@@ -177,6 +247,11 @@ class Skipper {
     tag_rest();
     // Elements whose content is raw text, passed over whole up to the end tag
     // that closes them, as the pass copies them.
+    if (cx_.html5_markup() && raw_text_element(name) && cx_.mode.attributes) {
+      place_ = tag_name_equal(name, "script") ? Place::Script : Place::Style;
+      confined();
+      return;
+    }
     if (cx_.html5_markup() && raw_text_element(name)) {
       const std::optional<RawTextEnd> end = raw_text_find_end(cx_, name);
       if (!end) section_unclosed(cx_);
@@ -213,6 +288,11 @@ class Skipper {
   // no backslash stands just before it (under HTML5 or XML markup, at the
   // same quote).
   void tag_rest() {
+    if (cx_.mode.attributes) {
+      place_ = Place::Name;
+      confined();
+      return;
+    }
     const bool escapes = !cx_.modern_markup();
     for (;;) {
       const int c = next();
@@ -308,10 +388,21 @@ class Skipper {
     const bool own = cx_.sections.size() == outer_;
     switch (w) {
       case Word::If:
-      case Word::While:
-        cx_.sections.push_back(
-            Section{w == Word::If ? SectionKind::If : SectionKind::While, cx_.cursor});
+      case Word::While: {
+        Section s{w == Word::If ? SectionKind::If : SectionKind::While, cx_.cursor};
+        s.place = place_;
+        cx_.sections.push_back(s);
         return std::nullopt;
+      }
+      default:
+        break;
+    }
+    if (confined_ != kNotConfined) {
+      // Inside a tag passed over, no keyword ends the skip.
+      if (w == Word::End && cx_.sections.size() > confined_) cx_.sections.pop_back();
+      return std::nullopt;
+    }
+    switch (w) {
       case Word::End:
         if (!own) {
           cx_.sections.pop_back();
@@ -322,10 +413,9 @@ class Skipper {
       case Word::Else:
         if (!own || until_ != SkipUntil::Part) return std::nullopt;
         return stop(w == Word::Elif ? SkipStop::Elif : SkipStop::Else, name);
-      case Word::None:
+      default:
         return std::nullopt;
     }
-    return std::nullopt;
   }
 
   SkipStop stop(SkipStop s, std::string_view name) {
@@ -348,6 +438,12 @@ class Skipper {
   // The sections below this index were open when the skip began; the last of
   // them is the one being skipped.
   const std::size_t outer_;
+  // Where the skip stands (inside a tag or raw text only under -a).
+  Place place_;
+  // Inside a tag or raw text passed over, the number of sections open when
+  // it began: those its groups open are its own.
+  static constexpr std::size_t kNotConfined = static_cast<std::size_t>(-1);
+  std::size_t confined_ = kNotConfined;
 };
 
 }  // namespace

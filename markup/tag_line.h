@@ -24,8 +24,10 @@ namespace ryn {
 /// written as it stands, by the caller. Anything else is left as it is, for
 /// the general path: 0; a start tag that names a rule also gives the rule in
 /// `call` and its name in `name`, for the caller to hand the call over.
+/// `groups` is whether directive groups run inside tags (-a), read once by the caller.
 [[gnu::always_inline]] inline std::size_t tag_in_line(Context& cx, std::string_view l, std::size_t lt,
-                                                      std::string_view& name, const Rule*& call) {
+                                                      std::string_view& name, const Rule*& call,
+                                                      bool groups) {
   if (!kFastPaths) return 0;
   const char* p = l.data();
   const std::size_t n = l.size();
@@ -69,6 +71,9 @@ namespace ryn {
   int last = 0;
   std::size_t gt = j;
   if (j == n || p[j] != '>') {
+    // Under -a a group may stand among the attributes: the general path
+    // copies every tag that has any.
+    if (groups) return 0;
     char quote = 0;
     gt = scan_tag_end(p, j, n, quote, !html5);
     if (gt == n) return 0;

@@ -8,6 +8,7 @@
 #include "markup/byte_scan.h"
 #include "markup/names.h"
 #include "markup/pass.h"
+#include "markup/place.h"
 #include "markup/raw_text.h"
 #include "scanner/token.h"
 
@@ -186,6 +187,77 @@ void tag_name_extend(Context& cx) {
   if (cx.xml_markup() || !tag_is_void(name, true)) tag_push(cx, name);
 }
 
+// tag_copy_rest_any under -a: the same copy, with each directive group of
+// the rest run where it stands and what it writes escaped for the place
+// there; the literal bytes move the place along (place_next), so that a tag
+// without groups is copied and ends as it would be without -a.
+int tag_copy_groups(Context& cx, Place from) {
+  const bool escapes = !cx.modern_markup();
+  PlaceSections sections(cx);
+  cx.place = from;
+  // As tag_copy_rest_any counts it, with what groups write between attributes.
+  int last = 0;
+  // Once a group has run right behind the name, nothing that follows it may
+  // run on the name in the output: what the stack holds is what was written.
+  bool glue = false;
+  // Where the last quoted value that the copy read began, for a note.
+  Cursor opened;
+  while (cx.cursor.line < cx.lines) {
+    const std::string_view l = cx.line(cx.cursor.line);
+    const char* p = l.data();
+    const std::size_t n = l.size();
+    Output& out = *cx.out;
+    std::size_t i = static_cast<std::size_t>(cx.cursor.column);
+    bool group = false;
+    for (std::size_t j = i; j < n; ++j) {
+      const auto c = static_cast<unsigned char>(p[j]);
+      const Place at = cx.place;
+      if (c == '>' && !place_quoted(at)) {
+        out.write(std::string_view(p + i, j - i));
+        cx.cursor.column = static_cast<std::int32_t>(j + 1);
+        sections.close();
+        cx.place = Place::Text;
+        return last;
+      }
+      if (c == '<' && j + 1 < n && p[j + 1] == '\\') {
+        out.write(std::string_view(p + i, j - i));
+        cx.cursor.column = static_cast<std::int32_t>(j + 2);
+        sections.enter();
+        glue = glue || (from == Place::Name && last == 0);
+        // The group may end on a later line, or skip or loop to another place in the tag.
+        last = place_group(cx, last, glue);
+        group = true;
+        break;
+      }
+      if (glue && last == 0 && place_runs_on_name(c)) {
+        out.write(std::string_view(p + i, j - i));
+        out.put(' ');
+        i = j;
+      }
+      cx.place = place_next(at, c, j > 0 ? static_cast<unsigned char>(p[j - 1]) : 0, escapes);
+      if (place_quoted(cx.place) && !place_quoted(at))
+        opened = Cursor{cx.cursor.line, static_cast<std::int32_t>(j)};
+      last = c;
+    }
+    if (group) continue;
+    out.write(std::string_view(p + i, n - i));
+    out.put('\n');
+    last = '\n';
+    cx.place = place_next(cx.place, '\n', 0, escapes);
+    ++cx.cursor.line;
+    cx.cursor.column = 0;
+  }
+  fatal_noted(
+      &cx,
+      [&](NoteList& notes) {
+        if (place_quoted(cx.place))
+          notes.push_back(note_began(cx.run->notes, cx.file_name, opened, "string"));
+        else
+          tag_began_note(cx, notes);
+      },
+      "EOF inside a string");
+}
+
 }  // namespace
 
 std::string_view tag_rule_element(const Context& cx, const Rule& rule, Str& room) {
@@ -213,7 +285,9 @@ bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
   return cx.run->rules.find(line.substr(at, tag_name_end(line, at) - at)) != nullptr;
 }
 
-int tag_copy_rest_any(Context& cx) {
+int tag_copy_rest_any(Context& cx, Place at) {
+  if (cx.mode.attributes && at != Place::Text) [[unlikely]]
+    return tag_copy_groups(cx, at);
   Output& out = *cx.out;
   const Cursor start = cx.cursor;
   // HTML and XML have no escapes in attribute values; the classic markup
@@ -272,17 +346,23 @@ void tag_open(Context& cx) {
   if (cx.run->notes.on) [[unlikely]]
     tag_warn_no_rule(cx);
   Output& out = *cx.out;
-  // The token text stays as it is until the tag is copied.
-  const std::string_view name = token_text(cx);
+  // The token text stays as it is until the tag is copied, unless a group in
+  // the tag reads tokens: under -a the name is kept apart.
+  std::string_view name = token_text(cx);
+  Str kept;
+  if (cx.mode.attributes) [[unlikely]] {
+    kept = name;
+    name = kept;
+  }
   out.put('<');
   out.write(name);
   if (tag_is_pre(name) && !cx.xml_markup()) {
-    tag_copy_rest(cx);
+    tag_copy_rest(cx, Place::Name);
     out.put('>');
     pre_copy(cx);
     return;
   }
-  const int last = tag_copy_rest(cx);
+  const int last = tag_copy_rest(cx, Place::Name);
   out.put('>');
   if (html5 && raw_text_element(name)) {
     raw_text_copy(cx, name);

@@ -42,11 +42,14 @@ void tag_warn_unclosed(const Context& at);
 
 /// tag_copy_rest for a rest of any form: what the check inline below
 /// leaves to a call.
-int tag_copy_rest_any(Context& cx);
+int tag_copy_rest_any(Context& cx, Place from);
 /// Copies the rest of a tag, quoted runs whole, up to its '>' (consumed, not
 /// written). Returns the last byte written outside quotes (a closing quote
 /// after a quoted run), 0 when nothing was written: '/' for a tag closed by "/>".
-inline int tag_copy_rest(Context& cx) {
+/// The rest of a start tag or of a rule call begins at the place `from`, where
+/// under -a its directive groups run (markup/place.h); Place::Text is the rest
+/// of a declaration or processing instruction, which holds no group.
+inline int tag_copy_rest(Context& cx, Place from) {
   // The most common rest is the '>' alone (a call's end, a tag without
   // attributes): checked here, where it costs no call.
   if (kFastPaths && cx.cursor.line < cx.lines) {
@@ -57,7 +60,7 @@ inline int tag_copy_rest(Context& cx) {
       return 0;
     }
   }
-  return tag_copy_rest_any(cx);
+  return tag_copy_rest_any(cx, from);
 }
 
 }  // namespace ryn

@@ -9,6 +9,7 @@
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
+#include "markup/place.h"
 #include "markup/pass.h"
 #include "markup/process.h"
 #include "markup/tags.h"
@@ -376,22 +377,36 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
   // The lines are joined with nothing between them. `last` is the last byte
   // of them, 0 when they are all empty.
   int last = 0;
+  // Under -a the rest of the call goes on at the place behind what the
+  // expansion wrote; read again from its pieces, so that without -a the
+  // writes carry no more than they did.
+  Place place = Place::Between;
+  const bool escapes = !cx.modern_markup();
+  unsigned char before = 0;
   if (rule_fits(rule, at)) {
     rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
       out.write(s);
       if (!s.empty()) last = static_cast<unsigned char>(s.back());
     });
+    if (cx.mode.attributes) [[unlikely]] {
+      place = Place::Name;
+      rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
+        place = place_after(place, s, escapes, before);
+      });
+    }
     rule_leave_ref(cx, rule);
   } else {
     Context xcx = rule_expansion_context(cx, at);
     rule_expand_from(cx, xcx, rule, actuals);
+    if (cx.mode.attributes) place = Place::Name;
     for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
       const std::string_view line = xcx.line(l);
       out.write(line);
       if (!line.empty()) last = static_cast<unsigned char>(line.back());
+      if (cx.mode.attributes) place = place_after(place, line, escapes, before);
     }
   }
-  if (const int rest = tag_copy_rest(cx); rest != 0) last = rest;
+  if (const int rest = tag_copy_rest(cx, place); rest != 0) last = rest;
   out.put('>');
   tag_rule_opened(cx, rule, last);
 }
@@ -500,7 +515,7 @@ void pass_rule_call(Context& cx, const Rule& rule) {
   const Actuals actuals = rule_read_actuals(rule, cx);
   if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))
     rule_process(cx, rule, actuals, at);
-  tag_copy_rest(cx);
+  tag_copy_rest(cx, Place::Between);
 }
 
 }  // namespace ryn

@@ -23,6 +23,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -5               HTML5 markup: void elements, raw script/style, omitted end tags
   -n               inline text rules: no line end after an expansion's last line
   -c               compact: lines of silent directive groups and blanks leave nothing
+  -a               directive groups in start tags and raw text, output escaped
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
@@ -51,6 +52,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -5               HTML5 markup: void elements, raw script/style, omitted end tags
   -n               inline text rules: no line end after an expansion's last line
   -c               compact: lines of silent directive groups and blanks leave nothing
+  -a               directive groups in start tags and raw text, output escaped
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far

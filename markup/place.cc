@@ -1,0 +1,151 @@
+// Groups inside tags and raw text: what they write collected in front of the
+// output and escaped for its place on the way there.
+#include "markup/place.h"
+
+#include "base/output.h"
+#include "base/scope_exit.h"
+#include "core/diag.h"
+#include "markup/pass.h"
+#include "markup/skip.h"
+
+namespace ryn {
+namespace {
+
+// The reference that takes the place of byte `c` written at `p` (a value's
+// place), or an empty view when it goes out as it is.
+std::string_view place_reference(Place p, unsigned char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: break;
+  }
+  if (p == Place::Double) return c == '"' ? "&quot;" : std::string_view();
+  if (p == Place::Single) return c == '\'' ? "&#39;" : std::string_view();
+  // An unquoted value ends at white space and cannot hold a quote, '=' or
+  // '`' as HTML reads it.
+  switch (c) {
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    case '=': return "&#61;";
+    case '`': return "&#96;";
+    case ' ': return "&#32;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    case '\v': return "&#11;";
+    case '\f': return "&#12;";
+    case '\r': return "&#13;";
+    default: return std::string_view();
+  }
+}
+
+// The writer behind the output that a group inside a tag or raw text writes
+// to: each piece handed over goes out escaped for the context's place as it
+// is when the piece is handed over (place_set hands over before it moves).
+class PlaceWriter final : public OutputSink {
+ public:
+  PlaceWriter(Context& cx, Output& to, int last, bool glue)
+      : cx_(cx), to_(to), last_(last), glue_(glue) {}
+  int last() const { return last_; }
+
+  void take(std::string_view s) noexcept override {
+    Place& place = cx_.place;
+    switch (place) {
+      case Place::Name:
+        if (glue_ && last_ == 0 && place_runs_on_name(static_cast<unsigned char>(s[0])))
+          to_.put(' ');
+        [[fallthrough]];
+      case Place::Between:
+      case Place::Text:
+        to_.write(s);
+        last_ = static_cast<unsigned char>(s.back());
+        return;
+      case Place::Equals:
+        place = Place::Unquoted;
+        [[fallthrough]];
+      case Place::Unquoted:
+      case Place::Double:
+      case Place::Single:
+        escape(place, s);
+        return;
+      case Place::Script:
+      case Place::Style:
+        raw(s);
+        return;
+    }
+  }
+
+ private:
+  void escape(Place p, std::string_view s) {
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      const std::string_view ref = place_reference(p, static_cast<unsigned char>(s[k]));
+      if (ref.empty()) continue;
+      to_.write(s.substr(from, k - from));
+      to_.write(ref);
+      from = k + 1;
+    }
+    to_.write(s.substr(from));
+  }
+
+  // "</" would end the raw text, or begin an end tag inside it.
+  void raw(std::string_view s) {
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      if (s[k] != '/' || (k > 0 ? s[k - 1] : last_) != '<') continue;
+      to_.write(s.substr(from, k - from));
+      to_.put('\\');
+      from = k;
+    }
+    to_.write(s.substr(from));
+    last_ = static_cast<unsigned char>(s.back());
+  }
+
+  Context& cx_;
+  Output& to_;
+  int last_;
+  const bool glue_;
+};
+
+}  // namespace
+
+Place place_after(Place from, std::string_view text, bool escapes, unsigned char& before) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    from = place_next(from, b, before, escapes);
+    before = b;
+  }
+  return from;
+}
+
+int place_group(Context& cx, int last, bool glue) {
+  Output& to = *cx.out;
+  PlaceWriter writer(cx, to, last, glue);
+  {
+    // Destroyed in this order: the context writes to `to` again, then what
+    // the collecting output still holds goes out (on an error too, as the
+    // group's writes in text would have).
+    Output collect(writer);
+    cx.out = &collect;
+    const ScopeExit back([&cx, &to] { cx.out = &to; });
+    do {
+      pass_directive_group(cx);
+    } while (token_first(cx) == ';');
+  }
+  return writer.last();
+}
+
+void place_set(Context& cx, Place p) {
+  if (cx.place == p) return;
+  if (cx.out != nullptr && !cx.out->flush()) fatal(&cx, "I/O error");
+  cx.place = p;
+}
+
+void PlaceSections::close() {
+  if (!own_) return;
+  if (!cx_.sections.empty()) section_unclosed(cx_);
+  cx_.sections.swap(outer_);
+  own_ = false;
+}
+
+}  // namespace ryn

@@ -1,0 +1,444 @@
+Directive groups inside start tags and raw text (-a): what a group prints is
+written where it stands, escaped for the place: a quoted or unquoted value,
+between attributes, or the raw text of script and style under -5. Sections
+inside a tag or raw text begin and end there. Without -a every group there is
+copied as it stands, as before.
+
+### groups in each place of a start tag, and the escaping of each
+--- table
+-- between attributes a group writes whole attributes, as it prints them
+   args -a
+   file      |<\ var c = "here" ><li <\ echo 'class="' + c + '"' > id=x <\ echo "hidden" >>a</li>
+   out       |<li class="here" id=x hidden>a</li>
+   stderr    |Warning. No rule file loaded
+
+-- in an unquoted value
+   args -a
+   file      |<a href=<\ echo "a.html" > id=<\ echo "" >>x</a>
+   out       |<a href=a.html id=>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- in both kinds of quoted value
+   args -a
+   file      |<a href="<\ echo "a.html" >" title='<\ echo "T" >'>x</a>
+   out       |<a href="a.html" title='T'>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- several groups in one value, text between them
+   args -a
+   file      |<a href="<\ echo "x" >/<\ echo "y" >?q=<\ echo 1 >">z</a>
+   out       |<a href="x/y?q=1">z</a>
+   stderr    |Warning. No rule file loaded
+
+-- a '>' in a group's string or in what it prints ends no tag
+   args -a
+   file      |<p title="<\ echo ">" > b" <\ var g = ">" >>x</p>
+   out       |<p title="&gt; b" >x</p>
+   stderr    |Warning. No rule file loaded
+
+-- what a group right behind the name writes, or the tag goes on with, does not run on the name
+   args -a
+   file      |<p<\ echo "id=a" >>x</p><p<\ if 0 >q<\ end >class=b>y</p><br<\ echo "" >/><hr<\ echo "/" >>
+   out       |<p id=a>x</p><p class=b>y</p><br/><hr/>
+   stderr    |Warning. No rule file loaded
+
+-- a pre start tag runs its groups, its content is copied verbatim
+   args -a
+   file      |<pre class="<\ echo "c" >"><\ echo 1 ></pre>
+   out       |<pre class="c"><\ echo 1 ></pre>
+   stderr    |Warning. No rule file loaded
+
+-- a group may span lines inside a tag
+   args -a
+   file      |<a
+             |  href="<\ echo
+             | "x" >"
+             |>y</a>
+   out       |<a
+             |  href="x"
+             |>y</a>
+   stderr    |Warning. No rule file loaded
+
+-- a quoted value escapes '&', '<', '>' and its own quote
+   args -a
+   file      |<\ var t = "a\"b'c&d<e>f g" ><a title="<\ t >" alt='<\ t >'>x</a>
+   out       |<a title="a&quot;b'c&amp;d&lt;e&gt;f g" alt='a"b&#39;c&amp;d&lt;e&gt;f g'>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- an unquoted value escapes those, the other quote, white space, '=' and '`'
+   args -a
+   file      |<\ var t = "a\"b'c&d<e>f g", u = "=`\t\nx" ><a href=<\ t > data-u=<\ u >>x</a>
+   out       |<a href=a&quot;b&#39;c&amp;d&lt;e&gt;f&#32;g data-u=&#61;&#96;&#9;&#10;x>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- between attributes nothing is escaped
+   args -a
+   file      |<\ var t = "a\"b'c&d<e>f g" ><a <\ echo 'title="' + t + '"' >>x</a>
+   out       |<a title="a"b'c&d<e>f g">x</a>
+   stderr    |Warning. No rule file loaded
+
+-- a value printed behind '=' and blanks is an unquoted value
+   args -a
+   file      |<\ var t = "a b" ><a href= <\ t >>x</a>
+   out       |<a href= a&#32;b>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- echo separates its values with a blank inside a tag
+   args -a
+   file      |<a title="<\ echo 1, "b" >">x</a>
+   out       |<a title="1 b">x</a>
+   stderr    |Warning. No rule file loaded
+
+-- the classic backslash before a quote keeps the value open for the group
+   args -a
+   file      |<a title="x\"<\ echo '"' >">y</a>
+   out       |<a title="x\"&quot;">y</a>
+   stderr    |Warning. No rule file loaded
+
+-- under -5 a backslash is text: the value ends at its quote
+   args -a -5
+   file      |<a title="x\" <\ echo 'id="v"' >>y</a>
+   out       |<a title="x\" id="v">y</a>
+   stderr    |Warning. No rule file loaded
+
+-- under -u a byte that is no part of a UTF-8 sequence becomes a reference, wherever a group prints it
+   args -5 -a -u
+   file esc  |<a title="<\\ echo "\xe9 \xc3\xa9" >">x</a><script>a = "<\\ echo "\xe9" >";</script>
+   out esc   |<a title="&eacute; \xc3\xa9">x</a><script>a = "&eacute;";</script>
+   stderr    |Warning. No rule file loaded
+
+-- without -u the bytes 128-255 a group prints are written as they are, as in text
+   args -5 -a
+   file esc  |<a title="<\\ echo "\xe9 \xc3\xa9" >">x</a><script>a = "<\\ echo "\xe9" >";</script>
+   out esc   |<a title="\xe9 \xc3\xa9">x</a><script>a = "\xe9";</script>
+   stderr    |Warning. No rule file loaded
+
+-- in XML markup as in HTML
+   args -x -a
+   file      |<\ var t = "a&b" ><feed><link href="<\ t >"/><title <\ echo 'type="text"' >><\ echo esc t ></title></feed>
+   out       |<feed><link href="a&amp;b"/><title type="text">a&amp;b</title></feed>
+   stderr    |Warning. No rule file loaded
+
+### groups in script and style under -5
+--- table
+-- in a script, a value as it is printed
+   args -a -5
+   file      |<script>const base = "<\ echo "https://x.org/" >", n = <\ echo 3 >;</script>
+   out       |<script>const base = "https://x.org/", n = 3;</script>
+   stderr    |Warning. No rule file loaded
+
+-- in a script, every '</' of a value becomes '<\/'
+   args -a -5
+   file      |<script>var s = "<\ echo "</script><b></b>" >";</script>
+   out       |<script>var s = "<\/script><b><\/b>";</script>
+   stderr    |Warning. No rule file loaded
+
+-- a '<' and a '/' that a group and the text around it put together are kept apart
+   args -a -5
+   file      |<SCRIPT>a = "<\ echo "<" >/script>" + "<<\ echo "/x" >" + "<<\ echo "" >/y";</SCRIPT>
+   out       |<SCRIPT>a = "<\/script>" + "<\/x" + "<\/y";</SCRIPT>
+   stderr    |Warning. No rule file loaded
+
+-- a group's string holding the end tag does not end the script
+   args -a -5
+   file      |<script><\ var e = "</script>" >x</script>y
+   out       |<script>x</script>y
+   stderr    |Warning. No rule file loaded
+
+-- in a style, as in a script
+   args -a -5
+   file      |<style>p::after { content: "<\ echo "a</style>b" >"; color: <\ echo "red" > }</style>
+   out       |<style>p::after { content: "a<\/style>b"; color: red }</style>
+   stderr    |Warning. No rule file loaded
+
+-- in the script's start tag, as in any start tag
+   args -a -5
+   file      |<script src="<\ echo "a&b.js" >"></script>
+   out       |<script src="a&amp;b.js"></script>
+   stderr    |Warning. No rule file loaded
+
+-- without -5 script is no raw text: a group there writes what it prints
+   args -a
+   file      |<script>x = "<\ echo "</p>" >";</script>
+   out       |<script>x = "</p>";</script>
+   stderr    |Warning. No rule file loaded
+
+### conditionals and loops inside a tag or a raw text
+--- table
+-- a conditional inside a value, taken and skipped
+   args -a
+   file      |<\ var page = "about" ><li class="<\ if page == "about" >here<\ else >there<\ end >"><li class="<\ if page == "home" >here<\ else >there<\ end >">
+   out       |<li class="here"><li class="there">
+   stderr    |Warning. No rule file loaded
+
+-- a conditional between attributes takes or skips whole attributes
+   args -a
+   file      |<\ var p = 1 ><li<\ if p > class="here"<\ end > id=a><li<\ if !p > class="here"<\ end > id=b>
+   out       |<li class="here" id=a><li id=b>
+   stderr    |Warning. No rule file loaded
+
+-- a skip that begins in one value may end in another
+   args -a
+   file      |<a title="<\ if 0 >x" href="<\ else >y<\ end >">z</a>
+   out       |<a title="y">z</a>
+   stderr    |Warning. No rule file loaded
+
+-- a loop inside a value
+   args -a
+   file      |<p data-n="<\ var i = 0; while i < 3 >n<\ i; inc i; end >">x</p>
+   out       |<p data-n="n0n1n2">x</p>
+   stderr    |Warning. No rule file loaded
+
+-- a loop between attributes writes attributes
+   args -a
+   file      |<p<\ var j = 0; while j < 2 > a<\ j >="<\ j >"<\ inc j; end >>x</p>
+   out       |<p a0="0" a1="1">x</p>
+   stderr    |Warning. No rule file loaded
+
+-- a conditional inside a script
+   args -a -5
+   file      |<script>x = <\ if 1 >"a"<\ else >"</script>"<\ end >;</script>
+   out noeol |<script>x = "a"
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:18. Error! 'if' without 'end'
+   status 1
+
+-- a section left open when the tag ends is an error at its keyword
+   args -a
+   file      |<p class="<\ if 1 >x">y</p>
+   out noeol |<p class="x"
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:16. Error! 'if' without 'end'
+   status 1
+
+-- a section left open in a skipped value, too
+   args -a
+   file      |<p class="<\ if 0 >x">y</p>
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:16. Error! 'if' without 'end'
+   status 1
+
+-- a section left open when a script ends
+   args -a -5
+   file      |<script><\ while 0 >x</script>
+   out noeol |<script>
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:17. Error! 'while' without 'end'
+   status 1
+
+-- a section of the text does not end in a tag
+   args -a
+   file      |<\ if 1 ><p class="<\ end >">y</p><\ end >
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:26. Error! 'end' without 'if' or 'while'
+   status 1
+
+-- nor does its else or elif stand there
+   args -a
+   file      |<\ if 1 ><p class="<\ else >">y</p>
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:27. Error! 'else' without 'if'
+   status 1
+
+-- elif in a tag whose section began outside
+   args -a
+   file      |<\ if 0 >a<\ elif 1 ><p class="<\ elif 1 >">y</p>
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:39. Error! 'elif' without 'if'
+   status 1
+
+-- a skipped tag's groups end nothing outside it
+   args -a
+   file      |<\ if 0 ><a <\ end >>x<\ end >y<\ if 0 ><a title="<\ if 1 >a<\ end >">x<\ else >z<\ end >
+   out       |yz
+   stderr    |Warning. No rule file loaded
+
+-- a skipped script's groups end nothing outside it
+   args -a -5
+   file      |<\ if 0 ><script><\ end ><\ echo "</script>" ></script><\ end >z
+   out       |z
+   stderr    |Warning. No rule file loaded
+
+-- a conditional inside a script
+   args -a -5
+   file      |<script>x = <\ if 0 >"a"<\ else >"b"<\ end >;</script>
+   out       |<script>x = "b";</script>
+   stderr    |Warning. No rule file loaded
+
+### what runs no group, and messages from groups inside tags
+--- table
+-- comments, declarations and processing instructions run no group
+   args -a
+   file      |<!-- <\ echo 1 > --><!X "<\ echo 2 >"><?p <\ echo 3 >?>
+   out       |<!-- <\ echo 1 > --><!X "<\ echo 2 >"><?p <\ echo 3 >?>
+   stderr    |Warning. No rule file loaded
+
+-- an end tag runs no group
+   args -a
+   file      |<div>x</div <\ echo 1 >>
+   out noeol |<div>x</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:14. Error! '>' expected instead of '<'
+   status 1
+
+-- without -a the same end tag
+   file      |<div>x</div <\ echo 1 >>
+   out noeol |<div>x</
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:14. Error! '>' expected instead of '<'
+   status 1
+
+-- a message from a group inside a tag shows its place in the document
+   args -a
+   file      |<p id=x
+             |   class="a<\ nope >">y</p>
+   out noeol |<p id=x
+             |   class="a
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:19. Error! 'nope' is not a valid function or variable
+   status 1
+
+-- a string left open in a group inside a tag, as in text
+   args -a
+   file      |<p class="<\ echo 'x >">y</p>
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:2:1. Warning. EOF inside a string
+             |a.txt:1:18. Error! Expression expected
+   status 1
+
+-- a group left open inside a tag
+   args -a
+   file      |<p class="<\ echo "x"
+   out noeol |<p class="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:18. Error! Expression expected
+   status 1
+
+-- the tag left open behind a group
+   args -a
+   file      |<p class="<\ echo "x" >
+   out       |<p class="x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a string
+   status 1
+
+-- a script left open behind a group
+   args -a -5
+   file      |<script><\ echo "x" >
+   out       |<script>x
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:1. Error! EOF inside a tag
+   status 1
+
+### a tag rule call's attributes, the tags of a text rule's body and a later document of the run
+--- file r.ryn
+<box> = <div class="box">
+<note($kind)> = <p class="note $kind">
+<card> = <my-card>
+<link($to)> = [<a href="<\ base >$to" class="<\ if page == "$to" >here<\ end >">$to</a>]
+--- file a.txt
+<\ var base = "https://x.org/", page = "about.html", t = "a\"b" >
+<box id="<\ t >" <\ echo "hidden" >>1</box>
+<note(tip) title='<\ t >'>2</note>
+<card<\ echo "x" >>3</card><card <\ echo "y" >>4</>
+<link(about.html)> <link(menu.html)>
+--- file b.txt
+<p title="<\ t >">5</p>
+--- args
+-a
+-5
+-n
+-r
+r.ryn
+a.txt
+b.txt
+--- out a.txt.html
+
+<div class="box" id="a&quot;b" hidden>1</div>
+<p class="note tip" title='a"b'>2</p>
+<my-card x>3</my-card><my-card y>4</my-card>
+<a href="https://x.org/about.html" class="here">about.html</a> <a href="https://x.org/menu.html" class="">menu.html</a>
+--- out b.txt.html
+<p title="a&quot;b">5</p>
+
+### with -c, lines of silent groups still leave nothing, and a tag with groups is a line like any other
+--- file a.txt
+<\ var x = 1 >
+<p class="<\ if x >on<\ end >">z</p>
+<\ if x >
+<b>y</b>
+<\ end >
+--- args
+-a
+-c
+a.txt
+--- out a.txt.html
+<p class="on">z</p>
+<b>y</b>
+--- stderr
+Warning. No rule file loaded
+
+### what a group inside a tag includes or reads is escaped, recorded by -M and confined by -s
+--- file sub/t.txt
+Tom & "Jerry" <b>x</b>
+--- file a.txt
+<p title="<\ inryn "sub/t.txt" >" data-x=<\ open f = "sub/t.txt", "r"; f; close f >>x</p>
+--- file b.txt
+<p title="<\ inhtml "../outside.txt" >">x</p>
+--- args
+-a
+-M
+d.mk
+a.txt
+-s
+b.txt
+--- out a.txt.html
+<p title="Tom &amp; &quot;Jerry&quot; &lt;b&gt;x&lt;/b&gt;
+" data-x=Tom&#32;&amp;&#32;&quot;Jerry&quot;&#32;&lt;b&gt;x&lt;/b&gt;&#10;>x</p>
+--- out b.txt.html noeol
+<p title="
+--- missing d.mk
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:39. Error! Access denied: '../outside.txt'
+--- status 1
+
+### the inclusions of a group inside a tag are dependencies
+--- file sub/t.txt
+T
+--- file a.txt
+<p title="<\ inryn "sub/t.txt" >">x</p>
+--- args
+-a
+-M
+d.mk
+a.txt
+--- out a.txt.html
+<p title="T
+">x</p>
+--- out d.mk
+a.txt.html: a.txt sub/t.txt
+
+sub/t.txt:
+--- stderr
+Warning. No rule file loaded
+
+### without -a every group inside a tag or a script is copied as it stands
+--- file a.txt
+<a title="<\ echo 1 >" href='<\ echo 2 >'>x</a><script>y = "<\ echo 3 >";</script>
+<br <\ echo 4 >>
+--- args
+-5
+a.txt
+--- out a.txt.html
+<a title="<\ echo 1 >" href='<\ echo 2 >'>x</a><script>y = "<\ echo 3 >";</script>
+<br <\ echo 4 >>
+--- stderr
+Warning. No rule file loaded
