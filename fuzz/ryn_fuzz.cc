@@ -46,7 +46,7 @@ constexpr unsigned kMoreRules = 1u << 7;   // -r b.txt after -r r.ryn
 // Flag bits of the second byte.
 constexpr unsigned kUtf8 = 1u << 0;        // -u
 constexpr unsigned kHtml5 = 1u << 1;       // -5
-constexpr unsigned kInline = 1u << 2;      // -n
+constexpr unsigned kInline = 1u << 2;      // -n -a
 constexpr unsigned kLatin1 = 1u << 3;      // -l before the second document, after -u
 constexpr unsigned kDefine = 1u << 4;      // -D draft=1
 constexpr unsigned kIncludes = 1u << 5;    // -I sub
@@ -164,7 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (flags & kParagraphs) args.push_back("-p");
   if (more & kUtf8) args.push_back("-u");
   if (more & kHtml5) args.push_back("-5");
-  if (more & kInline) args.push_back("-n");
+  if (more & kInline) {
+    args.push_back("-n");
+    args.push_back("-a");
+  }
   if (more & kDefine) args.insert(args.end(), {"-D", "draft=1"});
   if (more & kDefineFile) args.insert(args.end(), {"-D", "name=b.txt"});
   if (more & kIncludes) args.insert(args.end(), {"-I", "sub"});

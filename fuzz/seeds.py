@@ -163,6 +163,9 @@ def seed_of(case):
             # The target reads -t and -5 together as -x.
             flags |= FLAGS["-t"]
             more |= MORE["-5"]
+        elif a == "-a":
+            # The target gives -a together with -n.
+            more |= MORE["-n"]
         elif a == "-l":
             if more & MORE["-u"]:
                 more |= MORE["-l"]
