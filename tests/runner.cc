@@ -1039,7 +1039,7 @@ bool holds_arg(const std::vector<std::string>& args, std::string_view a) {
 
 /// The option sets the property holds under, each tried in turn; a run is given one
 /// of them in front of its own arguments.
-const std::vector<std::vector<std::string>> kUtf8Options = {{"-5", "-u"}};
+const std::vector<std::vector<std::string>> kUtf8Options = {{"-5", "-u"}, {"-5", "-u", "-a"}};
 
 std::vector<std::string> joined(std::vector<std::string> front, const std::vector<std::string>& back) {
   front.insert(front.end(), back.begin(), back.end());
