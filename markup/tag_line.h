@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "base/fast_paths.h"
@@ -71,12 +72,12 @@ namespace ryn {
   int last = 0;
   std::size_t gt = j;
   if (j == n || p[j] != '>') {
-    // Under -a a group may stand among the attributes: the general path
-    // copies every tag that has any.
-    if (groups) return 0;
     char quote = 0;
     gt = scan_tag_end(p, j, n, quote, !html5);
     if (gt == n) return 0;
+    // Under -a a '<' before that '>' may begin a group, which the general
+    // path runs (and behind which the tag may end elsewhere).
+    if (groups && std::memchr(p + j, '<', gt - j) != nullptr) return 0;
     last = static_cast<unsigned char>(p[gt - 1]);
   }
   tag_plain_opened(cx, tag_name, last);
