@@ -27,6 +27,9 @@ enum class Place : std::uint8_t {
   /// In the raw text of a script or a style element (HTML5 markup).
   Script,
   Style,
+  /// In an actual parameter of a rule call: what a group prints there is
+  /// part of the value as it stands.
+  Actual,
 };
 
 }  // namespace ryn

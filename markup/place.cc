@@ -2,6 +2,8 @@
 // output and escaped for its place on the way there.
 #include "markup/place.h"
 
+#include <exception>
+
 #include "base/output.h"
 #include "base/scope_exit.h"
 #include "core/diag.h"
@@ -57,6 +59,7 @@ class PlaceWriter final : public OutputSink {
         [[fallthrough]];
       case Place::Between:
       case Place::Text:
+      case Place::Actual:
         to_.write(s);
         last_ = static_cast<unsigned char>(s.back());
         return;
@@ -133,6 +136,59 @@ int place_group(Context& cx, int last, bool glue) {
     } while (token_first(cx) == ';');
   }
   return writer.last();
+}
+
+namespace {
+
+// Collects what a group in an actual parameter writes. A take may not
+// throw: the error of a value that cannot grow (its message printed as the
+// allocation failed) is kept, and thrown again once the group is over.
+class ValueSink final : public OutputSink {
+ public:
+  explicit ValueSink(Str& value) : value_(value) {}
+  void take(std::string_view bytes) noexcept override {
+    if (error_) return;
+    try {
+      mem_check_length(value_.size() + bytes.size());
+      value_.append(bytes);
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+  }
+  /// Throws the error a take met, if any.
+  void check() const {
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  Str& value_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+Str place_group_value(Context& cx) {
+  Str value;
+  ValueSink sink(value);
+  Output& to = *cx.out;
+  const Place outer = cx.place;
+  PlaceSections sections(cx);
+  sections.enter();
+  {
+    Output collect(sink);
+    cx.out = &collect;
+    cx.place = Place::Actual;
+    const ScopeExit back([&cx, &to, outer] {
+      cx.out = &to;
+      cx.place = outer;
+    });
+    do {
+      pass_directive_group(cx);
+    } while (token_first(cx) == ';');
+  }
+  sink.check();
+  sections.close();
+  return value;
 }
 
 void place_set(Context& cx, Place p) {

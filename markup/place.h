@@ -79,6 +79,12 @@ Place place_after(Place from, std::string_view text, bool escapes, unsigned char
 /// what the group writes would run on the name.
 int place_group(Context& cx, int last, bool glue);
 
+/// Runs a directive group inside an actual parameter of a rule call, its
+/// "<\\" read, as the pass runs a group in text, and returns what it wrote
+/// (what it prints, the documents it includes) as it stands. A section that
+/// one of its statements opens ends inside the same group.
+Str place_group_value(Context& cx);
+
 /// Sets the place of `cx` to `p`, once what the group running there wrote so
 /// far has gone out escaped for the place it was written at. A skip or a
 /// loop inside a tag moves the place while a group runs.

@@ -55,6 +55,8 @@ class Skipper {
   SkipStop skip(SkipFrom from) {
     if (from != SkipFrom::Text)
       if (const std::optional<SkipStop> stop = group(from == SkipFrom::Statement)) return *stop;
+    // A section that a group in an actual parameter opens ends in that group.
+    if (place_ == Place::Actual) section_unclosed(cx_);
     for (;;) {
       if (place_ != Place::Text) {
         in_place(true);
@@ -262,8 +264,9 @@ class Skipper {
   }
 
   // A rule call's actual parameters: '(' and names or strings separated by
-  // ',' up to ')'. A token where the call would fail is left to the rest of
-  // the tag.
+  // ',' up to ')'; under -a each may be made of names, strings and groups one
+  // after another, and a group's sections are followed inside it alone. A
+  // token where the call would fail is left to the rest of the tag.
   void actuals() {
     Cursor mark = cx_.cursor;
     if (token() != '(') {
@@ -272,8 +275,8 @@ class Skipper {
     }
     for (;;) {
       mark = cx_.cursor;
-      const int t = token();
-      if (t == TK_NAME || t == TK_STRING) {
+      if (actual_part(token())) {
+        while (actual_goes_on()) actual_part(token());
         mark = cx_.cursor;
         const int u = token();
         if (u == ')') return;
@@ -282,6 +285,33 @@ class Skipper {
       cx_.cursor = mark;
       return;
     }
+  }
+
+  // The part of an actual parameter that the token `t` just read begins, as
+  // the call reads it: false for a token that begins none.
+  bool actual_part(int t) {
+    if (t == TK_NAME || t == TK_STRING) return true;
+    if (t != '<' || !cx_.mode.attributes || peek() != '\\') return false;
+    next();
+    const std::size_t outer = confined_;
+    confined_ = cx_.sections.size();
+    group(true);
+    cx_.sections.resize(confined_);
+    confined_ = outer;
+    return true;
+  }
+
+  // Under -a, whether another part of the same actual parameter follows at
+  // once (see rule_actual_goes_on).
+  bool actual_goes_on() {
+    if (!cx_.mode.attributes) return false;
+    const int c = peek();
+    if (c < 0) return false;
+    if (token_is_name_char(c) || c == '"' || c == '\'') return true;
+    if (c != '<') return false;
+    const std::string_view l = cx_.line(cx_.cursor.line);
+    const auto at = static_cast<std::size_t>(cx_.cursor.column) + 1;
+    return at < l.size() && l[at] == '\\';
   }
 
   // The rest of a tag up to its '>'; a quoted run ends at the same quote when

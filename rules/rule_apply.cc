@@ -162,34 +162,77 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
       "Wrong number of actual parameters");
 }
 
+// Appends to `bytes` the part of an actual parameter that the token `t` just
+// read begins: a name or a literal, or under -a a directive group, which
+// runs and gives what it prints as it stands. False for any other token.
+bool rule_actual_part(Context& cx, int t, Str& bytes) {
+  if (t == TK_NAME || t == TK_STRING) {
+    bytes.append(token_text(cx));
+    return true;
+  }
+  if (t != '<' || !cx.mode.attributes || cx.cursor.line >= cx.lines) return false;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const auto at = static_cast<std::size_t>(cx.cursor.column);
+  if (at >= l.size() || l[at] != '\\') return false;
+  cx.cursor.column += 1;
+  const Str value = place_group_value(cx);
+  mem_check_length(bytes.size() + value.size());
+  bytes.append(value);
+  return true;
+}
+
+// Under -a, whether another part of the same actual parameter follows at
+// once, with no blank before it: a name after a literal or a group, a
+// literal, or a group.
+bool rule_actual_goes_on(const Context& cx) {
+  if (!cx.mode.attributes || cx.cursor.line >= cx.lines) return false;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const auto at = static_cast<std::size_t>(cx.cursor.column);
+  if (at >= l.size()) return false;
+  const auto c = static_cast<unsigned char>(l[at]);
+  return token_is_name_char(c) || c == '"' || c == '\'' ||
+         (c == '<' && at + 1 < l.size() && l[at + 1] == '\\');
+}
+
 // Any call: the actual parameters read as tokens into the call buffers.
 // At the end of the text each check below meets TK_END and shows
 // the previous token's text.
 [[gnu::noinline]] void rule_read_actual_tokens(const Rule& rule, Context& cx,
                                                Vec<std::string_view>& values, bool& plain) {
   RuleCallBuffers& buffers = call_buffers(*cx.run);
-  Str& bytes = buffers.bytes;
-  Vec<std::size_t>& ends = buffers.ends;
+  // Under -a a group in the parameters may call rules itself, which use the
+  // run's buffers: the parameters are read into buffers of this call first.
+  Str own_bytes;
+  Vec<std::size_t> own_ends;
+  const bool own = cx.mode.attributes;
+  Str& bytes = own ? own_bytes : buffers.bytes;
+  Vec<std::size_t>& ends = own ? own_ends : buffers.ends;
   bytes.clear();
   ends.clear();
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
-    if (t != TK_NAME && t != TK_STRING)
+    if (!rule_actual_part(cx, t, bytes))
       fatal(&cx, "Invalid actual parameter: '%s'", token_text(cx));
-    bytes.append(token_text(cx));
+    while (rule_actual_goes_on(cx)) rule_actual_part(cx, token_get(cx), bytes);
     ends.push_back(bytes.size());
     t = token_get(cx);
     if (t == ')') break;
     if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
   }
   if (ends.size() != rule.params.size()) rule_wrong_count(cx, rule, ends.size());
+  if (own) {
+    buffers.bytes.swap(own_bytes);
+    buffers.ends.swap(own_ends);
+    values.clear();
+  }
+  const Str& kept = buffers.bytes;
   std::size_t from = 0;
-  for (const std::size_t end : ends) {
-    values.push_back(std::string_view(bytes).substr(from, end - from));
+  for (const std::size_t end : buffers.ends) {
+    values.push_back(std::string_view(kept).substr(from, end - from));
     from = end;
   }
-  plain = is_plain_text(bytes);
+  plain = is_plain_text(kept);
 }
 
 // Reads the actual parameters of a call of `rule` from `cx` into the call

@@ -430,6 +430,114 @@ sub/t.txt:
 --- stderr
 Warning. No rule file loaded
 
+### groups in the actual parameters of a rule call: what they print is the value as it stands
+--- file r.ryn
+<page($title, $lang)> = [<h1 lang="$lang">$title</h1>]
+<box($c)> = <div class="$c">
+--- file c.txt
+<page(inner, fr)>
+--- file a.txt
+<\ var title = "Caf, (x)", lang = "en" >
+<page(<\ echo title >, <\ echo lang >)>
+<page("A "<\ echo lang >"!", x<\ if lang == "en"; echo "y"; else; echo "z"; end >)>
+<box(c<\ echo 1, 2 >)>in a tag rule</box>
+<page(first, <\ inryn "c.txt" >)>
+<\ if 0 ><page(<\ echo "a>b" >, <\ if 1; end >)><\ end >done
+--- args
+-a
+-n
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+
+<h1 lang="en">Caf, (x)</h1>
+<h1 lang="xy">A en!</h1>
+<div class="c1 2">in a tag rule</div>
+<h1 lang="<h1 lang="fr">inner</h1>
+">first</h1>
+done
+--- stderr
+
+### a taken if left open in an actual parameter is 'if' without 'end'
+--- file r.ryn
+<p($a, $b)> = [$a$b]
+--- file a.txt
+<p(<\ if 1 >, b)>
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+
+--- stderr
+a.txt:1:9. Error! 'if' without 'end'
+--- status 1
+
+### an if not taken and left open there is the same
+--- file r.ryn
+<p($a, $b)> = [$a$b]
+--- file a.txt
+<p(<\ if 0 >, b)>
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+
+--- stderr
+a.txt:1:9. Error! 'if' without 'end'
+--- status 1
+
+### an end there whose section began outside is 'end' without 'if'
+--- file r.ryn
+<p($a, $b)> = [$a$b]
+--- file a.txt
+<\ if 1 ><p(<\ end >, b)><\ end >
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+
+--- stderr
+a.txt:1:19. Error! 'end' without 'if' or 'while'
+--- status 1
+
+### the parts of an actual parameter stand together: a blank ends it
+--- file r.ryn
+<p($a, $b)> = [$a$b]
+--- file a.txt
+<p(a <\ echo 1 >, b)>
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+
+--- stderr
+a.txt:1:7. Error! ',' expected instead of '<'
+--- status 1
+
+### without -a a group is no actual parameter
+--- file r.ryn
+<p($a, $b)> = [$a$b]
+--- file a.txt
+<p(<\ echo 1 >, b)>
+--- args
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+
+--- stderr
+a.txt:1:5. Error! Invalid actual parameter: '<'
+--- status 1
+
 ### without -a every group inside a tag or a script is copied as it stands
 --- file a.txt
 <a title="<\ echo 1 >" href='<\ echo 2 >'>x</a><script>y = "<\ echo 3 >";</script>
