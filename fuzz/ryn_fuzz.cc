@@ -40,7 +40,7 @@ constexpr unsigned kVerbose = 1u << 2;     // -v -w
 constexpr unsigned kString = 1u << 3;      // the document as -i string i.html
 constexpr unsigned kSecond = 1u << 4;      // b.txt processed as a second document
 constexpr unsigned kDelete = 1u << 5;      // -e before the second document
-constexpr unsigned kOutput = 1u << 6;      // -o out.html before the documents
+constexpr unsigned kOutput = 1u << 6;      // -c -o out.html before the documents
 constexpr unsigned kMoreRules = 1u << 7;   // -r b.txt after -r r.ryn
 
 // Flag bits of the second byte.
@@ -174,7 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (more & kDepends) args.insert(args.end(), {"-M", "deps.d"});
   args.insert(args.end(), {"-r", "r.ryn"});
   if (flags & kMoreRules) args.insert(args.end(), {"-r", "b.txt"});
-  if (flags & kOutput) args.insert(args.end(), {"-o", "out.html"});
+  // Every flag bit is taken: -c, which holds lines back in the output, comes
+  // with the output named.
+  if (flags & kOutput) args.insert(args.end(), {"-c", "-o", "out.html"});
   if (flags & kString)
     args.insert(args.end(), {"-i", text.c_str(), "i.html"});
   else

@@ -166,6 +166,9 @@ def seed_of(case):
         elif a == "-a":
             # The target gives -a together with -n.
             more |= MORE["-n"]
+        elif a == "-c":
+            # ... and -c together with -o.
+            flags |= FLAGS["-o"]
         elif a == "-l":
             if more & MORE["-u"]:
                 more |= MORE["-l"]
