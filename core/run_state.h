@@ -86,6 +86,9 @@ struct RunState final : AbortFlush {
   std::int32_t expr_depth = 0;
   /// Depth of nested passes now running.
   std::int32_t nesting = 0;
+  /// Depth of the directive groups now running inside tags or raw text (-a),
+  /// each inside the one before it (through its inclusions and rule calls).
+  std::int32_t place_depth = 0;
   /// When set, every message printed is also appended here (so that a
   /// scan repeated over the same text can print its messages again).
   std::string* message_record = nullptr;

@@ -121,7 +121,33 @@ Place place_after(Place from, std::string_view text, bool escapes, unsigned char
   return from;
 }
 
+namespace {
+
+// Groups inside tags or raw text run at most this deep inside one another:
+// what an inner one writes is escaped again by each outer one on its way
+// out, so that the work grows with the cube of the depth.
+constexpr std::int32_t kMaxPlaceDepth = 100;
+
+// Counts one group inside a tag or raw text for as long as it runs.
+class PlaceDepth {
+ public:
+  explicit PlaceDepth(const Context& cx) : run_(*cx.run) {
+    if (run_.place_depth >= kMaxPlaceDepth)
+      fatal(&cx, "Group inside a tag nested too deeply: maximum is %i", kMaxPlaceDepth);
+    ++run_.place_depth;
+  }
+  ~PlaceDepth() { --run_.place_depth; }
+  PlaceDepth(const PlaceDepth&) = delete;
+  PlaceDepth& operator=(const PlaceDepth&) = delete;
+
+ private:
+  RunState& run_;
+};
+
+}  // namespace
+
 int place_group(Context& cx, int last, bool glue) {
+  const PlaceDepth depth(cx);
   Output& to = *cx.out;
   PlaceWriter writer(cx, to, last, glue);
   {

@@ -538,6 +538,17 @@ a.txt
 a.txt:1:5. Error! Invalid actual parameter: '<'
 --- status 1
 
+### groups inside tags nest at most 100 deep: each outer one escapes the inner ones again
+--- file a.txt
+<p title="<\ inryn "a.txt" >">x</p>
+--- args
+-a
+a.txt
+--- stderr
+Warning. No rule file loaded
+a.txt:1:13. Error! Group inside a tag nested too deeply: maximum is 100
+--- status 1
+
 ### without -a every group inside a tag or a script is copied as it stands
 --- file a.txt
 <a title="<\ echo 1 >" href='<\ echo 2 >'>x</a><script>y = "<\ echo 3 >";</script>
