@@ -308,7 +308,9 @@ void markup_write_text(Context& cx, std::string_view text) {
 namespace {
 
 // Copies a CDATA section from the cursor, just behind its "<!", through its
-// "]]>", line ends included: nothing in it is markup.
+// "]]>", line ends included: nothing in it is markup. The loop is the
+// comment's of comment_copy again: one helper for both changed how GCC
+// compiles the pass around it, 5 % more instructions on plain text.
 [[gnu::noinline]] void cdata_copy(Context& cx) {
   Output& out = *cx.out;
   constexpr std::string_view end = "]]>";
