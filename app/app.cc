@@ -323,7 +323,7 @@ int app_main(int argc, char** argv) {
   if (const std::optional<std::string> text = early_text(argc, argv)) {
     const bool written = std::fwrite(text->data(), 1, text->size(), stdout) == text->size();
     if (std::fflush(stdout) == 0 && written) return 0;
-    message_print(nullptr, "Error! ", "I/O error");
+    message_print_at(nullptr, Cursor{}, MessageKind::Error, "I/O error");
     return 1;
   }
   // A run that cannot make them safe opens nothing: it could not even say why.
@@ -338,7 +338,7 @@ int app_main(int argc, char** argv) {
   } catch (const std::length_error&) {
     // A string grew past what the standard library can hold: the same
     // failure as an allocation that the allocator refuses.
-    message_print(nullptr, "Error! ", error_text(mem_fail_text(Str().max_size() + 1)));
+    message_print_at(nullptr, Cursor{}, MessageKind::Error, mem_fail_text(Str().max_size() + 1));
     return 1;
   }
 }

@@ -45,8 +45,7 @@ void FmtArg::append_to(std::string& out, char conv) const {
     out.append(std::to_string(u_));
 }
 
-std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args) {
-  std::string out;
+void message_append(std::string& out, std::string_view fmt, std::initializer_list<FmtArg> args) {
   const FmtArg* next = args.begin();
   for (std::size_t i = 0; i < fmt.size(); ++i) {
     char c = fmt[i];
@@ -63,6 +62,11 @@ std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> a
       ++next;
     }
   }
+}
+
+std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args) {
+  std::string out;
+  message_append(out, fmt, args);
   return out;
 }
 

@@ -45,10 +45,14 @@ class FmtArg {
   bool is_text_ = false;
 };
 
-/// Formats a message: %s, %i, %d, %u, %li and %c take the arguments in order,
-/// %% writes a percent sign. Strings may hold any byte, NUL included; a
-/// control byte (0-31, 127) in a string argument is written as \x and two
-/// lower-case hex digits, so that no name can drive a terminal.
+/// Formats a message onto the end of `out`: %s, %i, %d, %u, %li and %c take
+/// the arguments in order, %% writes a percent sign. Strings may hold any
+/// byte, NUL included; a control byte (0-31, 127) in a string argument is
+/// written as \x and two lower-case hex digits, so that no name can drive a
+/// terminal.
+void message_append(std::string& out, std::string_view fmt, std::initializer_list<FmtArg> args);
+
+/// The same into a string of its own.
 std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args);
 
 /// Writes message lines to standard error as they stand.

@@ -1,4 +1,4 @@
-// Positioned messages.
+// Positioned messages: a message and its notes put together and written.
 #include "core/diag.h"
 
 #include "base/file_map.h"
@@ -9,50 +9,50 @@ namespace ryn {
 
 namespace {
 
-void message_emit(const Context* cx, const std::string& line) {
-  message_replay(line);
-  if (cx != nullptr && cx->run != nullptr && cx->run->message_record != nullptr)
-    cx->run->message_record->append(line);
+// Appends the position prefix "PATH:LINE:COLUMN. " that a message line and a
+// note line share.
+void append_place(std::string& out, const SharedStr& file, Cursor at) {
+  message_append(out, "%s:%i:%i. ", {*file, at.line + 1, at.column + 1});
 }
 
-// The note lines under a message at `at`: `notes`, then those of the nested
-// passes. Only errors and warnings have notes.
-void notes_print(const Context* cx, Cursor at, std::string_view label, const NoteList* notes) {
-  if (label.empty() || !notes_on(cx)) return;
-  NoteList all;
-  if (notes != nullptr) all = *notes;
-  note_passes(cx->run->notes, cx->file_name, at, all);
-  for (const Note& note : all) {
-    std::string line;
-    if (note.place.file)
-      line = message_format("%s:%i:%i. ", {*note.place.file, note.place.at.line + 1,
-                                           note.place.at.column + 1});
-    line.append("Note: ");
-    line.append(note.text);
-    line.push_back('\n');
-    message_emit(cx, line);
+std::string_view kind_label(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      return "Error! ";
+    case MessageKind::Warning:
+      return "Warning. ";
+    case MessageKind::Progress:
+      break;
   }
+  return "";
 }
 
 }  // namespace
 
-void message_print_at(const Context* cx, Cursor at, std::string_view label, std::string_view text,
-                      const NoteList* notes) {
-  std::string line;
-  if (cx != nullptr && cx->file_name) {
-    line = message_format("%s:%i:%i. ", {*cx->file_name, at.line + 1, at.column + 1});
+void message_print_at(const Context* cx, Cursor at, MessageKind kind, std::string_view text,
+                      NoteList* notes) {
+  std::string lines;
+  if (cx != nullptr && cx->file_name) append_place(lines, cx->file_name, at);
+  lines.append(kind_label(kind));
+  lines.append(kind == MessageKind::Error ? error_text(text) : text);
+  lines.push_back('\n');
+  if (kind != MessageKind::Progress && notes_on(cx)) {
+    NoteList passes;
+    NoteList& all = notes != nullptr ? *notes : passes;
+    note_passes(cx->run->notes, cx->file_name, at, all);
+    for (const Note& note : all) {
+      if (note.place.file) append_place(lines, note.place.file, note.place.at);
+      lines.append("Note: ");
+      lines.append(note.text);
+      lines.push_back('\n');
+    }
   }
-  line.append(label);
-  line.append(text);
-  line.push_back('\n');
-  message_emit(cx, line);
-  notes_print(cx, at, label, notes);
+  message_replay(lines);
+  if (cx != nullptr && cx->run != nullptr && cx->run->message_record != nullptr)
+    cx->run->message_record->append(lines);
 }
 
-void message_print(const Context* cx, std::string_view label, std::string_view text,
-                   const NoteList* notes) {
-  message_print_at(cx, cx != nullptr ? cx->cursor : Cursor{}, label, text, notes);
-}
+Cursor message_here(const Context* cx) { return cx != nullptr ? cx->cursor : Cursor{}; }
 
 std::string_view error_text(std::string_view text) { return map_failed() ? "I/O error" : text; }
 

@@ -81,11 +81,14 @@ void tag_began_note(const Context& cx, NoteList& out) {
   const std::string near = note_nearest(name, [&cx](auto take) {
     for (const Rule& rule : cx.run->rules.oldest_first()) take(rule.name);
   });
-  NoteList list;
-  if (!near.empty())
-    list.push_back(Note{note_place(notes, cx.file_name, notes.lt), message_format("did you mean '%s'?", {near})});
-  message_print_at(&cx, notes.lt, "Warning. ", message_format("Tag <%s( names no rule", {name}),
-                   &list);
+  message_noted_at(
+      &cx, notes.lt, MessageKind::Warning,
+      [&](NoteList& list) {
+        if (!near.empty())
+          list.push_back(Note{note_place(notes, cx.file_name, notes.lt),
+                              message_format("did you mean '%s'?", {near})});
+      },
+      "Tag <%s( names no rule", name);
 }
 
 // Copies the content of a pre element verbatim and writes its end tag.
