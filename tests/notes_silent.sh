@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Notes change nothing but standard error: every black-box case but those of
-# the notes themselves is run with -w in front of its arguments and its note
-# lines taken out of standard error, and must give what it gives without -w
+# -w adds to standard error and changes nothing else: every black-box case
+# but those of the notes themselves is run with -w in front of its arguments,
+# and with what -w adds taken out of standard error (its note lines, and the
+# warning "Tag <x( names no rule") must give what it gives without -w
 # (outputs, messages, status). Under -w start tags take the general path, so
 # this also holds that path to what the fast one does.
 #   notes_silent.sh RYN-BINARY CASE-RUNNER CASE-FOLDER
@@ -15,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT
 # The runner starts the binary it is given with the case's arguments alone.
 cat >"$tmp/ryn-w" <<WRAP
 #!/usr/bin/env bash
-{ "$ryn" -w "\$@" 2>&1 1>&3 3>&- | grep -Ev '^([^ ]*:[0-9]+:[0-9]+\\. )?Note: ' >&2
+{ "$ryn" -w "\$@" 2>&1 1>&3 3>&- | grep -Ev '^([^ ]*:[0-9]+:[0-9]+\\. )?(Note: |Warning\\. Tag <[^ ]*\\( names no rule\$)' >&2
   exit \${PIPESTATUS[0]}; } 3>&1
 WRAP
 chmod +x "$tmp/ryn-w"

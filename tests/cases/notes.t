@@ -307,19 +307,6 @@ a.txt:1:34. Note: did you mean 'note'?
 a.txt:1:50. Warning. Tag <no( names no rule
 a.txt:1:50. Note: did you mean 'note'?
 
-### without -w a start tag followed by '(' is a tag like any other
---- file r.txt
-<note($kind)> = <p class="note $kind">
-<tip> = [T]
---- file a.txt
-<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><note(1)></>
---- args
--r
-r.txt
-a.txt
---- out a.txt.html
-<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><p class="note 1"></p>
-
 ### a rule file that ends inside a comment or a body notes where it began
 --- file c.txt
 <a> = [x]

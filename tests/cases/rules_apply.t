@@ -103,6 +103,20 @@ a.txt
 --- out a.txt.html
 <hr class="x">a</hr><hr class="x">b</hr><hr class="x"></hr><hr>
 
+### a start tag followed by '(' that names no rule is a tag like any other
+Without -w nothing is said of it (under -w it is warned of; notes.t).
+--- file r.txt
+<note($kind)> = <p class="note $kind">
+<tip> = [T]
+--- file a.txt
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><note(1)></>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html
+<nte(tip)>x</nte> <zzz(1)></zzz> <ntoe(x)></ntoe><no(1)></no><p class="note 1"></p>
+
 ### a rule without parameters leaves a parenthesis to the tag
 --- file r.txt
 <box> = <div class="box">
