@@ -7,7 +7,7 @@
 
 #include "base/memory.h"
 #include "core/cursor.h"
-#include "core/place.h"
+#include "core/pass_place.h"
 #include "core/section.h"
 #include "base/shared_str.h"
 #include "core/lines.h"

@@ -6,7 +6,7 @@
 
 #include "base/memory.h"
 #include "core/cursor.h"
-#include "core/place.h"
+#include "core/pass_place.h"
 
 namespace ryn {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "core/place.h"
+#include "core/pass_place.h"
 #include "scanner/token.h"
 
 namespace ryn {

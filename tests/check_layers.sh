@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a folder above it: the source folders are layers, and each
-# includes only itself and the layers below it.
+# includes only itself and the layers below it. Fails too when two layers hold a source
+# file of the same name, which a reader takes for one another.
 #   tests/check_layers.sh [source-root]     (default: the folder above this script)
 set -euo pipefail
 
@@ -63,6 +64,21 @@ for layer in "${layers[@]}"; do
       echo "$file:$line: $layer includes $target"
       status=1
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+  done < <(find "$layer" -type f -print0 | sort -z)
+done
+
+# One file name per thing: no two layers hold a source of the same name.
+declare -A home=()
+for layer in "${layers[@]}"; do
+  [[ -d $layer ]] || continue
+  while IFS= read -r -d '' file; do
+    is_source "$file" || continue
+    name=${file##*/}
+    if [[ -v home[$name] && ${home[$name]} != "$layer" ]]; then
+      echo "$file: ${home[$name]}/$name has the same name"
+      status=1
+    fi
+    home[$name]=$layer
   done < <(find "$layer" -type f -print0 | sort -z)
 done
 
