@@ -64,14 +64,16 @@ void dep_append_rule(std::string& text, const DepRecord& r) {
 // make, and '\' escapes the byte after it; '*' '?' '[' ']' are globs and a
 // leading '~' is a home folder; '.' and an upper-case letter may start a
 // special target (.IGNORE); `x(y)` is member y of the archive x; quotes,
-// '&', '<', '>', '^' and '`' end a name for ninja.
+// '&', '<', '>', '^' and '`' end a name for ninja. A blank at the end is
+// lost where the name ends a line, which make reads without its trailing
+// blanks, the escaped one too ("a\ " reads as "a\").
 bool dep_representable(const Str& path) {
   for (const char c : path) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 32 || b == 127) return false;
   }
   if (path.find_first_of(":;|=%*?[]'\"\\&<>^`") != Str::npos) return false;
-  if (!path.empty() && path[0] == '~') return false;
+  if (!path.empty() && (path[0] == '~' || path.back() == ' ')) return false;
   if (path.size() > 1 && path[0] == '.' && path[1] >= 'A' && path[1] <= 'Z') return false;
   const std::size_t open = path.find('(');
   return !(open != Str::npos && open > 0 && path.size() > open + 2 && path.back() == ')');

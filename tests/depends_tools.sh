@@ -95,6 +95,8 @@ a~b,c@d+e!f{g}-h|yes
 x()|yes
 (y)|yes
 -dash|yes
+ lead|yes
+trail |no
 V=x;+touch${IFS}PWNED|no
 x;+touch${IFS}PWNED|no
 x:y|no

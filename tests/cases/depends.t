@@ -286,6 +286,13 @@ would be recorded.
    stderr    |Warning. No rule file loaded
              |a.txt:1:1. Error! Can't write dependency of 'a\x09b'
    status 1
+-- a blank at the end is dropped with the line's trailing blanks, its escape read as part of the name
+   args      -M d.d
+   file      |<\ open f = "a ", "w"; close f; open f = "a ", "r" >
+   out       |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:1. Error! Can't write dependency of 'a '
+   status 1
 -- a backslash escapes the byte after it, a line end when it is the last
    args      -M d.d
    file      |<\ open f = "back\\", "w"; close f; open f = "back\\", "r" >
