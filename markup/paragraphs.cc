@@ -10,6 +10,7 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/names.h"
+#include "markup/raw_text.h"
 #include "markup/tags.h"
 #include "scanner/load.h"
 #include "scanner/token.h"
@@ -21,12 +22,16 @@ namespace {
 // The blank lines that part no paragraphs: those inside a comment (and under
 // XML markup a CDATA section) or inside an element whose content a browser
 // keeps as it stands or reads as raw text (pre, script, style, textarea),
-// in every mode, also when a tag rule's call opens it. The text is read as
-// the pass reads it as far as finding those needs: a tag's quoted values, a
+// in every mode, also when a tag rule's call opens it; and those inside any
+// construct that spans lines (a tag, an end tag, a declaration, a directive
+// group), whose text a "</p>" or "<p>" would break. The text is read as the
+// pass reads it as far as finding those needs: a tag's quoted values, a
 // declaration, a group's literals and comments are passed over, so that
 // nothing in them opens such an element; a start tag that names a rule is a
-// call, which opens the rule's element when it is a tag rule. The lines are
-// read once, when the first blank line asks.
+// call, which opens the rule's element when it is a tag rule. An element
+// whose content the pass reads as markup ends at the end tag that closes it
+// ("</>" too), one that it copies as it stands at its own end tag. The lines
+// are read once, when the first blank line asks.
 class ParOpaque {
  public:
   explicit ParOpaque(const Context& cx) : cx_(cx) {}
@@ -52,7 +57,6 @@ class ParOpaque {
 
   void scan() {
     inside_.assign(static_cast<std::size_t>(cx_.lines) + 1, 0);
-    if (kFastPaths && !may_open()) return;
     at_ = Cursor{};
     while (!at_end()) {
       const std::string_view l = line(at_.line);
@@ -64,12 +68,21 @@ class ParOpaque {
         j = j < n ? scan_byte(p, j, n, '<') : n;
         if (j == n) break;
         const std::size_t k = j + 1;
-        // An end tag, and a start tag that opens none of the elements and
-        // ends on its line, are passed over here as construct() would.
+        // An end tag whose name is followed by more on its line, and a start
+        // tag that opens none of the elements and ends on its line, are
+        // passed over here as construct() would.
         if (kFastPaths && k < n) {
           if (p[k] == '/') {
-            j = k + 1;
-            continue;
+            std::size_t e = k + 1;
+            if (!html5_)
+              while (e < n && token_is_space(static_cast<unsigned char>(p[e]))) ++e;
+            while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
+            if (modern_) e = tag_name_end(l, e);
+            while (e < n && token_is_space(static_cast<unsigned char>(p[e]))) ++e;
+            if (e < n) {
+              j = e;
+              continue;
+            }
           }
           if ((p[k] >= 'a' && p[k] <= 'z') || (p[k] >= 'A' && p[k] <= 'Z')) {
             std::size_t e = k + 1;
@@ -90,46 +103,19 @@ class ParOpaque {
         at_.column = static_cast<std::int32_t>(k);
         const std::int32_t begun = at_.line;
         bool on = construct();
-        if (on && called_) {
-          element_.assign(called_element_);
-          on = rule_end_tag();
+        if (on && open_markup_) {
+          element_.assign(open_element_);
+          on = element_end_tag();
           opened_ = true;  // the constructs read inside have cleared it
         }
-        if (opened_) region_from(begun);
+        // A construct read over several lines holds the lines after its first.
+        if (opened_ || at_.line > begun) region_from(begun);
         if (!on) return;  // it ran to the end of the text
         moved = true;     // read on from the cursor
         break;
       }
       if (!moved) next_line();
     }
-  }
-
-  // Whether some '<' of the text may begin a comment or one of the elements,
-  // wherever it stands: false when none does, and no line is inside one.
-  bool may_open() {
-    for (std::int32_t k = 0; k < cx_.lines; ++k) {
-      const std::string_view l = line(k);
-      const char* p = l.data();
-      const std::size_t n = l.size();
-      for (std::size_t j = 0; j < n; ++j) {
-        j = scan_byte(p, j, n, '<');
-        if (j == n) break;
-        // The classic markup reads a name after white space, on this line or
-        // a later one; under -5 such a '<' is text.
-        if (j + 1 == n || (!html5_ && token_is_space(static_cast<unsigned char>(p[j + 1])))) {
-          if (!html5_) return true;
-          continue;
-        }
-        const std::string_view behind = l.substr(j + 1);
-        if (behind.starts_with("!--") || (xml_ && behind.starts_with("![CDATA["))) return true;
-        std::size_t e = j + 1;
-        while (e < n && token_is_name_char(static_cast<unsigned char>(p[e]))) ++e;
-        if (modern_) e = tag_name_end(l, e);
-        const std::string_view name(p + j + 1, e - j - 1);
-        if (opaque_name(name) || opaque_rule(name)) return true;
-      }
-    }
-    return false;
   }
 
   // Whether a start tag of this name opens an element whose blank lines stay.
@@ -150,16 +136,25 @@ class ParOpaque {
     return rule != nullptr && rule->tag && opaque_name(tag_rule_element(cx_, *rule, room_));
   }
 
+  // Whether the pass copies the content of the element `name` opens as it
+  // stands up to its own end tag: pre outside XML markup, script and style
+  // under HTML5 markup. Other elements hold markup and end at the end tag
+  // that closes them.
+  bool verbatim(std::string_view name) const {
+    return tag_is_pre(name) ? !xml_ : html5_ && raw_text_element(name);
+  }
+
   // What follows the '<' before the cursor. Sets `opened_` when it was a
   // comment or one of the elements, now read through its end (or to the end
-  // of the text), and `called_` when a tag rule's call opened one, read up
-  // to the call's end, with the element in `called_element_`. Sets `pushed_`
-  // when a start tag or a tag rule's call opened an element that the pass
-  // keeps open. False when a tag or group runs to the end of the text.
+  // of the text), and `open_markup_` when a start tag or a tag rule's call
+  // opened one whose content is markup, read up to the tag's end, with the
+  // element in `open_element_`. Sets `pushed_` when a start tag or a tag
+  // rule's call opened an element that the pass keeps open. False when a
+  // tag or group runs to the end of the text.
   bool construct() {
     opened_ = false;
     pushed_ = false;
-    called_ = false;
+    open_markup_ = false;
     // The classic markup reads the token after '<' past white space.
     if (!html5_) skip_space();
     if (at_end()) return true;
@@ -181,7 +176,12 @@ class ParOpaque {
       at_.column += 1;
       return group();
     }
-    if (!token_is_name_char(static_cast<unsigned char>(c))) return true;  // an end tag, or text
+    if (c == '/') {
+      at_.column += 1;
+      end_tag_pass();
+      return true;
+    }
+    if (!token_is_name_char(static_cast<unsigned char>(c))) return true;  // text
     std::size_t end = column() + 1;
     while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
     if (modern_) end = tag_name_end(l, end);
@@ -199,28 +199,47 @@ class ParOpaque {
       if (!call->tag) return true;  // a text rule: what its body opens is not looked at
       const std::string_view element = tag_rule_element(cx_, *call, room_);
       pushed_ = !closed && (xml_ || !html5_ || !tag_is_void(element, true));
-      if (!opaque_name(element)) return true;
+      if (!pushed_ || !opaque_name(element)) return true;
+      open_markup_ = true;
+      open_element_.assign(element);
+      return true;
+    }
+    const bool opaque = opaque_name(name);
+    if (opaque && verbatim(name)) {
       opened_ = true;
-      called_ = true;
-      called_element_.assign(element);
+      end_tag(name);
       return true;
     }
-    if (!opaque_name(name)) {
-      pushed_ = !closed && (xml_ || !tag_is_void(name, html5_));
-      return true;
+    pushed_ = !closed && (xml_ || !tag_is_void(name, html5_));
+    if (opaque && pushed_) {
+      open_markup_ = true;
+      open_element_.assign(name);
     }
-    opened_ = true;
-    end_tag(name);
     return true;
   }
 
-  // Behind the end tag that closes `element_`, opened by a tag rule's call
-  // just before the cursor, as the pass closes it: the text is read on as
+  // With the cursor behind the "</" of an end tag, to the first byte behind
+  // its name that is not white space, on this line or a later one, as the
+  // pass reads the name and looks for its '>'.
+  void end_tag_pass() {
+    if (!html5_) skip_space();
+    if (at_end()) return;
+    const std::string_view l = line(at_.line);
+    std::size_t end = column();
+    while (end < l.size() && token_is_name_char(static_cast<unsigned char>(l[end]))) ++end;
+    if (modern_) end = tag_name_end(l, end);
+    if (end == column()) return;
+    at_.column = static_cast<std::int32_t>(end);
+    skip_space();
+  }
+
+  // Behind the end tag that closes `element_`, opened just before the cursor
+  // by a start tag or a tag rule's call, as the pass closes it: the text is read on as
   // the pass reads it, with the elements opened inside counted, and the
   // first end tag that closes none of those is one that names the element
   // (by itself or by a tag rule whose element it is, in any case) or "</>".
   // False when a construct runs to the end of the text.
-  bool rule_end_tag() {
+  bool element_end_tag() {
     std::int32_t depth = 0;
     while (!at_end()) {
       const std::string_view l = line(at_.line);
@@ -378,15 +397,15 @@ class ParOpaque {
   const bool xml_ = cx_.xml_markup();
   Cursor at_;
   bool opened_ = false;
-  bool called_ = false;
+  bool open_markup_ = false;
   bool pushed_ = false;
   // The byte before the '>' of the last tag read through tag_rest (0 for none
   // on its line).
   char last_ = 0;
-  // The element of the last tag rule's call read that opens one of them;
-  // the one whose end is looked for; room for putting an element's name
-  // together.
-  Str called_element_;
+  // The element of the last start tag or tag rule's call read that opens
+  // one of them with markup inside; the one whose end is looked for; room
+  // for putting an element's name together.
+  Str open_element_;
   Str element_;
   Str room_;
   // Per line, whether it begins inside; one entry more, so that it is never

@@ -462,6 +462,150 @@ end
 --- stderr
 Warning. No rule file loaded
 
+### an element whose content is markup keeps its blank lines up to the end tag that closes it, "</>" too
+Under -x pre is such an element, as textarea is everywhere and script in the
+classic markup; one closed by "/>" opens nothing.
+--- file x.txt
+a
+
+<pre>x</>
+b
+
+c
+d
+
+<pre/>
+
+e
+
+--- file h.txt
+a
+
+<textarea>
+one
+
+</>
+
+<script>
+x
+
+</>
+
+b
+
+--- args
+-p
+-x
+-o
+x.html
+x.txt
+-h
+-o
+h.html
+h.txt
+--- out x.html
+a
+
+<pre>x</pre>
+b
+
+<p>c
+d</p>
+
+<pre/>
+
+<p>e</p>
+
+--- out h.html
+a
+
+<textarea>
+one
+
+</textarea>
+
+<script>
+x
+
+</script>
+
+<p>b</p>
+
+--- stderr
+Warning. No rule file loaded
+x.txt:1:1. Warning. No rule file loaded
+
+### a blank line inside a tag, an end tag, a group or a declaration parts no paragraph
+It is part of the construct, as inside a comment; the paragraph around it is
+wrapped whole.
+--- file a.txt
+one
+
+two <a title="x
+
+y">t</a> more
+
+<\ echo "g",
+
+"h" > after
+
+three <b>b</b
+
+> x
+
+<!DOCTYPE x
+
+y>
+
+end
+
+--- args
+-p
+-o
+classic.html
+a.txt
+-5
+-o
+html5.html
+a.txt
+--- out classic.html
+one
+
+<p>two <a title="x
+
+y">t</a> more</p>
+
+g&nbsp;h after
+
+<p>three <b>b</b> x</p>
+
+<!DOCTYPE x
+
+y>
+
+<p>end</p>
+
+--- out html5.html
+one
+
+<p>two <a title="x
+
+y">t</a> more</p>
+
+g&nbsp;h after
+
+<p>three <b>b</b> x</p>
+
+<!DOCTYPE x
+
+y>
+
+<p>end</p>
+
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+
 ### paragraph mode leaves the pre that a tag rule's call opens alone
 --- file r.ryn
 <code> = <pre class="c">
