@@ -8,6 +8,7 @@
 #include "expr/eval.h"
 #include "expr/int_expr.h"
 #include "expr/var.h"
+#include "markup/escape.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -90,28 +91,7 @@ Str str_read_bare_line(const Context& cx, Variable& file) {
   Str inner;
   const std::string_view s = str_sfactor_view(cx, attempt, inner);
   Str v;
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    std::string_view ref;
-    switch (s[i]) {
-      case '&': ref = "&amp;"; break;
-      case '<': ref = "&lt;"; break;
-      case '>': ref = "&gt;"; break;
-      case '"': ref = "&quot;"; break;
-      case '\'': ref = "&#39;"; break;
-      default: continue;
-    }
-    mem_check_length(v.size() + (i - from) + ref.size());
-    v.append(s, from, i - from);
-    v.append(ref);
-    from = i + 1;
-  }
-  if (from == 0) {
-    own.assign(s);
-    return own;
-  }
-  mem_check_length(v.size() + (s.size() - from));
-  v.append(s, from, s.size() - from);
+  escape_html(s, v);
   own.swap(v);
   return own;
 }
