@@ -241,11 +241,15 @@ Step cond_while(Context& cx) {
 // innermost section, which is run in turn, until the text runs on.
 void cond_run(Context& cx, Step step) {
   while (step.skip) {
-    switch (markup_skip(cx, step.until, step.from)) {
-      case SkipStop::Elif: step = cond_elif(cx); break;
-      case SkipStop::Else: step = cond_else(cx); break;
-      case SkipStop::End: step = cond_end(cx); break;
-    }
+    // The skip stops at an end, or at the next part of an if: an else, or
+    // an elif with its condition.
+    const Statement& at = markup_skip(cx, step.until, step.from);
+    if (at.effect == SectionEffect::Closes)
+      step = cond_end(cx);
+    else if (at.run == dire_else)
+      step = cond_else(cx);
+    else
+      step = cond_elif(cx);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "expr/int_expr.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
+#include "markup/statement.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -33,26 +34,26 @@ void dire_var(Context& cx);
 void dire_let(Context& cx);
 void dire_split(Context& cx);
 
-struct Keyword {
-  std::string_view name;
-  void (*run)(Context&);
+// The statements, in the order the note on a misspelt keyword weighs them.
+constexpr Statement kStatements[] = {
+    {"dec", dire_dec},
+    {"close", dire_close},
+    {"echo", dire_echo},
+    {"inc", dire_inc},
+    {"inbody", dire_inbody},
+    {"inryn", dire_inryn},
+    {"inhtml", dire_inhtml},
+    {"intext", dire_intext},
+    {"open", dire_open},
+    {"var", dire_var},
+    {"if", dire_if, SectionEffect::Opens, SectionKind::If},
+    {"elif", dire_elif, SectionEffect::Continues},
+    {"else", dire_else, SectionEffect::Continues},
+    {"end", dire_end, SectionEffect::Closes},
+    {"while", dire_while, SectionEffect::Opens, SectionKind::While},
+    {"let", dire_let},
+    {"split", dire_split},
 };
-
-constexpr Keyword dire_table[] = {
-    {"dec", dire_dec},       {"close", dire_close},   {"echo", dire_echo},
-    {"inc", dire_inc},       {"inbody", dire_inbody}, {"inryn", dire_inryn},
-    {"inhtml", dire_inhtml}, {"intext", dire_intext}, {"open", dire_open},
-    {"var", dire_var},       {"if", dire_if},         {"elif", dire_elif},
-    {"else", dire_else},     {"end", dire_end},       {"while", dire_while},
-    {"let", dire_let},       {"split", dire_split},
-};
-
-const Keyword* dire_keyword(std::string_view name) {
-  // The first byte and the length rule out all but one at once.
-  for (const Keyword& k : dire_table)
-    if (k.name[0] == name[0] && k.name.size() == name.size() && k.name == name) return &k;
-  return nullptr;
-}
 
 void write_int(Output& out, std::int32_t v) { out.write(std::to_string(v)); }
 
@@ -102,7 +103,7 @@ int dire_after_name(Context& cx) {
 // token follows the name there: what runs the statement reads on from behind
 // the name before it looks at the token text. False, with nothing read, for
 // anything else, which is read as a token.
-bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
+bool dire_statement_name(Context& cx, Variable*& sym, const Statement*& k) {
   std::string_view l;
   const std::size_t i = token_line_start(cx, l);
   if (i == std::string_view::npos) return false;
@@ -112,17 +113,17 @@ bool dire_statement_name(Context& cx, Variable*& sym, const Keyword*& k) {
   // Variables first: a variable named like a keyword hides the keyword.
   sym = var_find(cx, name);
   if (sym == nullptr) {
-    k = dire_keyword(name);
+    k = statement_find(name);
     if (k == nullptr) return false;
   }
   cx.cursor.column = static_cast<std::int32_t>(j);
   return true;
 }
 
-// The keywords' names, for the note on a misspelt one.
+// The keywords, for the note on a misspelt one.
 constexpr auto dire_names = [] {
-  std::array<std::string_view, std::size(dire_table)> names{};
-  for (std::size_t k = 0; k < names.size(); ++k) names[k] = dire_table[k].name;
+  std::array<std::string_view, std::size(kStatements)> names{};
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = kStatements[k].keyword;
   return names;
 }();
 
@@ -132,10 +133,20 @@ constexpr auto dire_names = [] {
 
 }  // namespace
 
+std::span<const Statement> statement_table() { return kStatements; }
+
+const Statement* statement_find(std::string_view keyword) {
+  // The length and the first byte rule out all but one at once.
+  for (const Statement& k : kStatements)
+    if (k.keyword.size() == keyword.size() && k.keyword[0] == keyword[0] && k.keyword == keyword)
+      return &k;
+  return nullptr;
+}
+
 void pass_directive_group(Context& cx) {
   for (;;) {
     Variable* sym = nullptr;
-    const Keyword* k = nullptr;
+    const Statement* k = nullptr;
     if (!dire_statement_name(cx, sym, k)) {
       const int t = token_get(cx);
       if (t == '!') {
@@ -152,7 +163,7 @@ void pass_directive_group(Context& cx) {
       // Variables first: a variable named like a keyword hides the keyword.
       sym = var_find(cx, token_text(cx));
       if (sym == nullptr) {
-        k = dire_keyword(token_text(cx));
+        k = statement_find(token_text(cx));
         if (k == nullptr) dire_unknown(cx);
       }
     }
@@ -163,7 +174,7 @@ void pass_directive_group(Context& cx) {
     // The keyword's name ends at the cursor, on its line.
     if (cx.run->notes.on) [[unlikely]]
       cx.run->notes.statement_at =
-          Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(k->name.size())};
+          Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(k->keyword.size())};
     k->run(cx);
     const char c = token_first(cx);
     if (c == ';') continue;

@@ -14,6 +14,7 @@
 #include "markup/names.h"
 #include "markup/place.h"
 #include "markup/raw_text.h"
+#include "markup/statement.h"
 #include "markup/tags.h"
 #include "scanner/token.h"
 
@@ -26,25 +27,13 @@ void section_unclosed(Context& cx) {
 
 namespace {
 
-// The statements that matter inside a skipped group.
-enum class Word { None, If, While, Elif, Else, End };
-
-Word word_of(std::string_view name) {
-  if (name == "if") return Word::If;
-  if (name == "while") return Word::While;
-  if (name == "elif") return Word::Elif;
-  if (name == "else") return Word::Else;
-  if (name == "end") return Word::End;
-  return Word::None;
-}
-
 class Skipper {
  public:
   Skipper(Context& cx, SkipUntil until)
       : cx_(cx), until_(until), outer_(cx.sections.size()), place_(cx.place) {}
 
-  SkipStop run(SkipFrom from) {
-    const SkipStop stop = skip(from);
+  const Statement& run(SkipFrom from) {
+    const Statement& stop = skip(from);
     // A skip that began inside a tag or raw text stops inside it, maybe at
     // another place there.
     place_set(cx_, place_);
@@ -52,9 +41,9 @@ class Skipper {
   }
 
  private:
-  SkipStop skip(SkipFrom from) {
+  const Statement& skip(SkipFrom from) {
     if (from != SkipFrom::Text)
-      if (const std::optional<SkipStop> stop = group(from == SkipFrom::Statement)) return *stop;
+      if (const Statement* stop = group(from == SkipFrom::Statement)) return *stop;
     // A section that a group in an actual parameter opens ends in that group.
     if (place_ == Place::Actual) section_unclosed(cx_);
     for (;;) {
@@ -69,7 +58,7 @@ class Skipper {
           continue;
         }
       }
-      if (const std::optional<SkipStop> stop = group(true)) return *stop;
+      if (const Statement* stop = group(true)) return *stop;
     }
   }
 
@@ -387,13 +376,13 @@ class Skipper {
   }
 
   // A directive group from the start of a statement, or from inside one when
-  // `at_statement` is false. Returns the keyword the skip stops at, or
-  // nothing once the group's '>' is read.
-  std::optional<SkipStop> group(bool at_statement) {
-    if (!at_statement && statement_rest() == '>') return std::nullopt;
+  // `at_statement` is false. Returns the statement the skip stops at, or
+  // null once the group's '>' is read.
+  const Statement* group(bool at_statement) {
+    if (!at_statement && statement_rest() == '>') return nullptr;
     for (;;) {
       const int c = next_nonspace();
-      if (c == '>') return std::nullopt;
+      if (c == '>') return nullptr;
       if (c == ';') continue;
       if (c == '!') {
         while (next() != '\n') {
@@ -403,54 +392,39 @@ class Skipper {
       if (token_is_name_char(c)) {
         const std::string_view name = name_rest();
         // A variable hides a keyword here as well as when the group runs.
-        const Word w = cx_.run->vars.find(name) != nullptr ? Word::None : word_of(name);
-        if (const std::optional<SkipStop> stop = structure(w, name)) return stop;
+        const Statement* st = cx_.run->vars.find(name) != nullptr ? nullptr : statement_find(name);
+        if (st != nullptr && st->effect != SectionEffect::None)
+          if (const Statement* stop = structure(*st, name)) return stop;
       } else if (c == '"' || c == '\'') {
         string_rest(c);
       }
-      if (statement_rest() == '>') return std::nullopt;
+      if (statement_rest() == '>') return nullptr;
     }
   }
 
-  // Follows the nesting for the statement keyword `w`; the keyword the skip
-  // stops at leaves its text in the token text.
-  std::optional<SkipStop> structure(Word w, std::string_view name) {
-    const bool own = cx_.sections.size() == outer_;
-    switch (w) {
-      case Word::If:
-      case Word::While: {
-        Section s{w == Word::If ? SectionKind::If : SectionKind::While, cx_.cursor};
-        s.place = place_;
-        cx_.sections.push_back(s);
-        return std::nullopt;
-      }
-      default:
-        break;
+  // Follows the nesting for the statement `st`, which does something to
+  // sections; returns it when the skip stops at it, its keyword left in the
+  // token text.
+  const Statement* structure(const Statement& st, std::string_view name) {
+    if (st.effect == SectionEffect::Opens) {
+      Section s{st.opens, cx_.cursor};
+      s.place = place_;
+      cx_.sections.push_back(s);
+      return nullptr;
     }
     if (confined_ != kNotConfined) {
       // Inside a tag passed over, no keyword ends the skip.
-      if (w == Word::End && cx_.sections.size() > confined_) cx_.sections.pop_back();
-      return std::nullopt;
+      if (st.effect == SectionEffect::Closes && cx_.sections.size() > confined_) cx_.sections.pop_back();
+      return nullptr;
     }
-    switch (w) {
-      case Word::End:
-        if (!own) {
-          cx_.sections.pop_back();
-          return std::nullopt;
-        }
-        return stop(SkipStop::End, name);
-      case Word::Elif:
-      case Word::Else:
-        if (!own || until_ != SkipUntil::Part) return std::nullopt;
-        return stop(w == Word::Elif ? SkipStop::Elif : SkipStop::Else, name);
-      default:
-        return std::nullopt;
+    const bool own = cx_.sections.size() == outer_;
+    if (st.effect == SectionEffect::Closes && !own) {
+      cx_.sections.pop_back();
+      return nullptr;
     }
-  }
-
-  SkipStop stop(SkipStop s, std::string_view name) {
+    if (st.effect == SectionEffect::Continues && (!own || until_ != SkipUntil::Part)) return nullptr;
     cx_.run->token_text.assign(name);
-    return s;
+    return &st;
   }
 
   // The rest of a statement up to its ';' or '>', which it returns; string
@@ -478,7 +452,7 @@ class Skipper {
 
 }  // namespace
 
-SkipStop markup_skip(Context& cx, SkipUntil until, SkipFrom from) {
+const Statement& markup_skip(Context& cx, SkipUntil until, SkipFrom from) {
   return Skipper(cx, until).run(from);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "markup/statement.h"
 
 namespace ryn {
 
@@ -14,15 +15,13 @@ enum class SkipFrom { Text, Statement, InStatement };
 /// or end), or its end only.
 enum class SkipUntil { Part, End };
 
-/// The structure keyword of the innermost section that a skip stopped behind.
-enum class SkipStop { Elif, Else, End };
-
 /// Skips from the cursor to the first keyword of the innermost open section
-/// that `until` asks for, and leaves the cursor just behind it, with the
-/// keyword in the token text. Sections opened inside the skipped text are
+/// that `until` asks for (a statement that continues or closes it, as the
+/// statement table says), and returns that statement, the cursor left just
+/// behind its keyword and the keyword in the token text. Sections opened inside the skipped text are
 /// followed for nesting (on the section list while they are open). When the
 /// text ends first, the fatal "'%s' without 'end'" of the innermost section.
-SkipStop markup_skip(Context& cx, SkipUntil until, SkipFrom from);
+const Statement& markup_skip(Context& cx, SkipUntil until, SkipFrom from);
 
 /// The fatal "'%s' without 'end'" for the innermost open section, positioned
 /// just behind the keyword that opened it.
