@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/arg_file.h"
 #include "app/options.h"
 #include "base/file.h"
 #include "base/output.h"
@@ -77,13 +78,36 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
 
 }  // namespace
 
-Driver::Driver(int argc, char** argv) : cx(&run_state), args_(argv + 1, argv + argc) {}
+Driver::Driver(int argc, char** argv)
+    : cx(&run_state), args_(argv + 1, argv + argc), depths_(args_.size(), 0) {}
+
+void Driver::expand_arg_file(std::size_t i) {
+  const Str name(args_[i].substr(1));
+  const int depth = depths_[i] + 1;
+  if (depth > kMaxArgFileDepth)
+    fatal(&cx, "Argument file '%s' nested too deeply: maximum is %i", name, kMaxArgFileDepth);
+  const Vec<Str>& held = file_args_.emplace_back(
+      open_named(cx, "named on the command line as an argument file", [&] { return arg_file_read(cx, name); }));
+  arg_files.push_back(name);
+  args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(i));
+  depths_.erase(depths_.begin() + static_cast<std::ptrdiff_t>(i));
+  args_.insert(args_.begin() + static_cast<std::ptrdiff_t>(i), held.begin(), held.end());
+  depths_.insert(depths_.begin() + static_cast<std::ptrdiff_t>(i), held.size(), depth);
+}
 
 void Driver::run() {
   for (std::size_t i = 0; i < args_.size(); ++i) {
+    // An argument file's arguments stand in its place, to be handled next;
+    // the arguments of options are taken as they stand.
+    while (i < args_.size() && args_[i].starts_with('@')) expand_arg_file(i);
+    if (i == args_.size()) break;
     const Option* option = option_find(args_[i]);
-    // --help and --version never get here: app_main answers them first.
-    if (option == nullptr || option->act == nullptr) {
+    if (option != nullptr && option->act == nullptr) {
+      // --help and --version act before the run, on the command line alone:
+      // in an argument file they come too late.
+      fatal(&cx, kUsage);
+    }
+    if (option == nullptr) {
       process_file(Str(args_[i]));
       continue;
     }
@@ -161,7 +185,7 @@ void Driver::process_string(std::string_view text, std::string_view file) {
   cx.clear_lines();
   cx.push_line(text);
   cx.output_name = Str(file);
-  dep_begin(cx, *cx.output_name, nullptr, rule_files);
+  dep_begin(cx, *cx.output_name, nullptr, rule_files, arg_files);
   last_text_name_ = cx.file_name;
   last_text_end_ = cx.lines;
   process_into(cx, *cx.output_name, "named on the command line by -i", [&] {
@@ -184,7 +208,7 @@ void Driver::process_file(const Str& file) {
   last_text_end_ = cx.lines;
   const std::string_view by = cx.output_name ? "named on the command line by -o" : "";
   if (!cx.output_name) cx.output_name = file + ".html";
-  dep_begin(cx, *cx.output_name, &file, rule_files);
+  dep_begin(cx, *cx.output_name, &file, rule_files, arg_files);
   process_into(cx, *cx.output_name, by, [&] {
     info(&cx, "Preprocessing file %s into file %s", file, *cx.output_name);
   });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Driver {
   bool html5 = false;
   /// The rule files loaded since the last -e, in loading order.
   Vec<Str> rule_files;
+  /// The argument files read so far, in reading order.
+  Vec<Str> arg_files;
 
   /// XML markup on or off; -5 acts only while it is off.
   void markup_mode(bool xml);
@@ -45,8 +48,15 @@ class Driver {
  private:
   void warn_unclosed_tags();
   void document_ended();
+  /// Puts the arguments of the argument file named by args_[i] (its '@'
+  /// dropped) in its place.
+  void expand_arg_file(std::size_t i);
 
   std::vector<std::string_view> args_;
+  // How deep in argument files each of args_ stands: 0 on the command line.
+  std::vector<int> depths_;
+  // The arguments that argument files held, where args_ sees them.
+  std::deque<Vec<Str>> file_args_;
   // The name and line count of the last text processed.
   SharedStr last_text_name_;
   std::int32_t last_text_end_ = 0;

@@ -115,7 +115,8 @@ std::string dep_text(const Vec<DepRecord>& records) {
 
 }  // namespace
 
-void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files) {
+void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files,
+               const Vec<Str>& arg_files) {
   Depends& d = cx.run->deps;
   if (!d.file) return;
   const DepRecord* found = d.index.find(d.records, output);
@@ -132,6 +133,8 @@ void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>
   const std::size_t before = r.prerequisites.size();
   for (const Str& f : rule_files) dep_add(r, f);
   r.rule_files = r.prerequisites.size() - before;
+  for (const Str& f : arg_files) dep_add(r, f);
+  r.arg_files = r.prerequisites.size() - before - r.rule_files;
   d.current = k;
 }
 

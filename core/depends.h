@@ -28,9 +28,12 @@ struct DepRecord {
   Str name;
   /// Whether prerequisites[0] is the output's source file (no source for -i).
   bool has_source = false;
-  /// How many prerequisites after the source are rule files.
+  /// How many prerequisites after the source are rule files, and how many
+  /// after those are argument files.
   std::size_t rule_files = 0;
-  /// The source, the rule files in force, then the files read, each path once.
+  std::size_t arg_files = 0;
+  /// The source, the rule files in force, the argument files read, then the
+  /// files read, each path once.
   Vec<Str> prerequisites;
   /// The paths of `prerequisites`, to find them.
   PathSet held;
@@ -48,10 +51,12 @@ struct Depends {
   std::optional<std::size_t> current;
 };
 
-/// Starts the record of `output`, built from `source` (none for -i) and the
-/// `rule_files` in force, when a dependency file is wanted. An output already
-/// recorded starts over in the place of its earlier record.
-void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files);
+/// Starts the record of `output`, built from `source` (none for -i), the
+/// `rule_files` in force and the `arg_files` that the command line read so
+/// far, when a dependency file is wanted. An output already recorded starts
+/// over in the place of its earlier record.
+void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files,
+               const Vec<Str>& arg_files);
 /// Ends the record of the output being written.
 void dep_end(Context& cx);
 /// Notes that the output being written read the file `path`, if it records.

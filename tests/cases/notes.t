@@ -426,6 +426,15 @@ a.txt:1:1. Error! Can't open file 'no/a.d'
 a.txt:1:1. Note: named on the command line by -M
 --- status 1
 
+### a missing argument file is noted as named on the command line under -w
+--- args
+-w
+@nope
+--- stderr
+Error! Can't open file 'nope'
+Note: named on the command line as an argument file
+--- status 1
+
 ### a file that an inclusion names is not noted as named on the command line
 --- file a.txt
 <\ inryn "none.txt" >
