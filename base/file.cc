@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 
 #include "base/file_map.h"
 
@@ -14,8 +15,10 @@ namespace ryn {
 namespace {
 
 // The files the run has opened for writing, for the whole process: the
-// mappings that consult them are process-wide too.
+// mappings that consult them are process-wide too. Documents run side by
+// side open files from several threads, so every use holds the lock.
 struct WrittenFiles {
+  std::mutex lock;
   FileIdSet files;
   bool unknown = false;  // one could not be identified
 };
@@ -27,15 +30,18 @@ WrittenFiles& written_files() {
 }  // namespace
 
 bool file_is_written(const struct stat& st) {
-  const WrittenFiles& written = written_files();
+  WrittenFiles& written = written_files();
+  const std::lock_guard hold(written.lock);
   return written.unknown || written.files.contains(file_id_of(st));
 }
 
 void file_note_standard_streams() {
   // A stream that is closed or cannot be identified writes no file.
   struct stat st;
+  WrittenFiles& written = written_files();
+  const std::lock_guard hold(written.lock);
   for (int fd = 1; fd <= 2; ++fd)
-    if (::fstat(fd, &st) == 0) written_files().files.insert(file_id_of(st));
+    if (::fstat(fd, &st) == 0) written.files.insert(file_id_of(st));
 }
 
 bool file_fill_standard_streams() {
@@ -67,6 +73,7 @@ bool file_note_opened(std::FILE* f, bool writing, struct stat* st) {
   if (::fstat(fileno(f), &status) != 0) status.st_mode = 0;
   if (writing) {
     WrittenFiles& written = written_files();
+    const std::lock_guard hold(written.lock);
     if (status.st_mode == 0)
       written.unknown = true;
     else

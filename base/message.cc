@@ -8,6 +8,11 @@ namespace ryn {
 
 namespace {
 
+// Where the messages of this thread go, when not to standard error. Per
+// thread, because a message has no other way to its document's buffer from
+// where it is made: the allocation error knows no context.
+thread_local std::string* t_capture = nullptr;
+
 // A text as a message shows it: a control byte (0-31, 127) in a name that a
 // document chose would reach the terminal and could drive it, so it is
 // written as \x and two lower-case hex digits. Bytes 128-255 stay as they
@@ -71,8 +76,15 @@ std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> a
 }
 
 void message_replay(std::string_view lines) {
-  std::fwrite(lines.data(), 1, lines.size(), stderr);
+  if (t_capture != nullptr)
+    t_capture->append(lines);
+  else
+    std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
+
+MessageCapture::MessageCapture(std::string* buffer) : before_(t_capture) { t_capture = buffer; }
+
+MessageCapture::~MessageCapture() { t_capture = before_; }
 
 void fatal_unpositioned(std::string_view text) {
   std::string line = "Error! ";

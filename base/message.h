@@ -55,8 +55,23 @@ void message_append(std::string& out, std::string_view fmt, std::initializer_lis
 /// The same into a string of its own.
 std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> args);
 
-/// Writes message lines to standard error as they stand.
+/// Writes message lines to standard error as they stand, or appends them to
+/// the buffer that a MessageCapture of this thread holds.
 void message_replay(std::string_view lines);
+
+/// While it lives, the messages of its thread go to `buffer` instead of
+/// standard error, to be printed later in their turn (a document run beside
+/// others). Captures nest: the one before is back when it goes.
+class MessageCapture {
+ public:
+  explicit MessageCapture(std::string* buffer);
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+
+ private:
+  std::string* before_;
+};
 
 /// Prints "Error! " and the message without a position, then ends the run.
 [[noreturn]] void fatal_unpositioned(std::string_view text);

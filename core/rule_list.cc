@@ -94,21 +94,19 @@ void RuleList::insert(Rule rule) {
   rule_cut_body(rule);
   lengths_[rule.name.size() < 63 ? rule.name.size() : 63] = 1;
   if (!rule.name.empty()) first_bytes_[static_cast<unsigned char>(rule.name[0])] = 1;
-  last_found_ = nullptr;  // the rules may have moved
   rules_.push_back(std::move(rule));
   // A name already held keeps its first rule, as with a map's emplace.
   index_.add(rules_, NameKeeps::First);
 }
 
-const Rule* RuleList::find_indexed(std::string_view name) const {
-  if (kFastPaths && last_found_ != nullptr && NameIndex::same(last_found_->name, name)) return last_found_;
+const Rule* RuleList::find_indexed(std::string_view name, const Rule*& last) const {
+  if (kFastPaths && last != nullptr && NameIndex::same(last->name, name)) return last;
   const Rule* rule = index_.find(rules_, name);
-  if (rule != nullptr) last_found_ = rule;
+  if (rule != nullptr) last = rule;
   return rule;
 }
 
 void RuleList::clear() {
-  last_found_ = nullptr;
   std::fill(std::begin(lengths_), std::end(lengths_), std::uint8_t{0});
   std::fill(std::begin(first_bytes_), std::end(first_bytes_), std::uint8_t{0});
   index_.clear();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/fast_paths.h"
 #include "base/memory.h"
@@ -81,16 +82,17 @@ class RuleList {
   RuleList& operator=(const RuleList&) = delete;
 
   /// The rule called `name`, or nullptr. A name whose length or first byte
-  /// no rule has costs two table loads; the name of the rule found last one
-  /// compare; others one hash of the name and a probe of the index.
-  const Rule* find(std::string_view name) const {
+  /// no rule has costs two table loads; the name of the rule found last
+  /// (`last`, the reader's own) one compare; others one hash of the name and
+  /// a probe of the index, and `last` becomes the rule found.
+  const Rule* find(std::string_view name, const Rule*& last) const {
     if (kFastPaths && !might_hold(name)) [[likely]]
       return nullptr;
-    return find_indexed(name);
+    return find_indexed(name, last);
   }
   /// Adds a rule whose name is not in the list yet; it becomes the newest.
-  /// Rules already in the list stay where they are. Its body is cut into
-  /// pieces here.
+  /// Rules already in the list stay in their order, but may move: a rule
+  /// found before is not looked at again. Its body is cut into pieces here.
   void insert(Rule rule);
   /// Drops every rule.
   void clear();
@@ -106,18 +108,51 @@ class RuleList {
     return name.empty() || first_bytes_[static_cast<unsigned char>(name[0])] != 0;
   }
   // Out of line, so that the filters in front of it are inlined.
-  [[gnu::noinline]] const Rule* find_indexed(std::string_view name) const;
+  [[gnu::noinline]] const Rule* find_indexed(std::string_view name, const Rule*& last) const;
 
   Vec<Rule> rules_;
   NameIndex index_;
-  // The rule the last lookup found, tried first: a document most often
-  // calls the same rule many times in a row. Null after a change of the list.
-  mutable const Rule* last_found_ = nullptr;
   // Filters in front of the index: lengths_[k] is set when a rule name has
   // k bytes (63 for 63 and more), first_bytes_[c] when one begins with c.
   // Byte tables, so that a test is one load on any machine word.
   std::uint8_t lengths_[64] = {};
   std::uint8_t first_bytes_[256] = {};
+};
+
+/// How a run reads a rule list: its own, or (for a document run on its own
+/// beside others) the one of the command line, which nobody changes while it
+/// is read. The rule the last lookup found is the reader's and is tried
+/// first: a document most often calls the same rule many times in a row.
+class RuleView {
+ public:
+  explicit RuleView(RuleList* list) : list_(list) {}
+  RuleView(const RuleView&) = delete;
+  RuleView& operator=(const RuleView&) = delete;
+
+  /// The rule called `name`, or nullptr (see RuleList::find).
+  const Rule* find(std::string_view name) const { return list_->find(name, last_found_); }
+  bool empty() const { return list_->empty(); }
+  const Vec<Rule>& oldest_first() const { return list_->oldest_first(); }
+
+  /// Changes the list read: RuleList::insert and clear.
+  void insert(Rule rule) {
+    last_found_ = nullptr;
+    list_->insert(std::move(rule));
+  }
+  void clear() {
+    last_found_ = nullptr;
+    list_->clear();
+  }
+  /// Reads `list` from now on.
+  void read(RuleList* list) {
+    last_found_ = nullptr;
+    list_ = list;
+  }
+
+ private:
+  RuleList* list_;
+  // Null after a change of the list.
+  mutable const Rule* last_found_ = nullptr;
 };
 
 }  // namespace ryn

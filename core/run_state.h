@@ -78,8 +78,11 @@ struct RunState final : AbortFlush {
   Str token_text;
   /// The open-tag stack.
   TagStack tag_stack;
-  /// The rules loaded, shared by every context.
-  RuleList rules;
+  /// The rules loaded by the command line, when this run loads its own.
+  RuleList rule_list;
+  /// The rules read, shared by every context: rule_list, or for a document
+  /// run on its own the list of the command line's run.
+  RuleView rules{&rule_list};
   /// The variables the directives defined; never emptied between documents.
   VarTable vars;
   /// Depth of the expression being evaluated (parentheses, signs, conversions).

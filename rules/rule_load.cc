@@ -114,7 +114,7 @@ void rule_read_body(Context& cx, Rule& rule) {
 }  // namespace
 
 void rule_free_all(Context& cx) {
-  RuleList& rules = cx.run->rules;
+  RuleView& rules = cx.run->rules;
   const Vec<Rule>& all = rules.oldest_first();
   for (auto it = all.rbegin(); it != all.rend(); ++it) info(&cx, "Rule %s deleted.", it->name);
   rules.clear();
