@@ -412,6 +412,14 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
   return xcx;
 }
 
+// Whether a directive group begins at the cursor.
+bool rule_group_follows(const Context& cx) {
+  if (cx.cursor.line >= cx.lines) return false;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const auto at = static_cast<std::size_t>(cx.cursor.column);
+  return at + 1 < l.size() && l[at] == '<' && l[at + 1] == '\\';
+}
+
 [[gnu::noinline]] void rule_apply_tag(Context& cx, const Rule& rule, Cursor at) {
   Output& out = *cx.out;
   out.put('<');
@@ -449,6 +457,14 @@ Context rule_expansion_context(const Context& cx, Cursor at) {
       if (cx.mode.attributes) place = place_after(place, line, escapes, before);
     }
   }
+  // A group right behind the call's name stands between attributes, as
+  // behind a plain tag's name: what it writes does not run on the body's
+  // last attribute or value, a blank goes first (a body that leaves a quote
+  // or a value after '=' open hands that on to the call).
+  if (cx.mode.attributes && (place == Place::Between || place == Place::Unquoted) &&
+      last != 0 && !token_is_space(static_cast<unsigned char>(last)) && rule_group_follows(cx))
+    [[unlikely]]
+    place = Place::Name;
   if (const int rest = tag_copy_rest(cx, place); rest != 0) last = rest;
   out.put('>');
   tag_rule_opened(cx, rule, last);

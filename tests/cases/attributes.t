@@ -367,6 +367,29 @@ b.txt
 --- out b.txt.html
 <p title="a&quot;b">5</p>
 
+### a group right behind a tag rule call's name stands between attributes, a blank first
+What it writes does not run on the last attribute or value of the rule's
+tag; a tag that ends in '=' takes it as its value, escaped.
+--- file r.ryn
+<box> = <div class="box">
+<u> = <div class=box>
+<h> = <div hidden>
+<note($kind)> = <p class="note $kind">
+<v> = <div data-v=>
+--- file a.txt
+<box<\ echo "id=a" >>1</box><u<\ echo "id=b" >>2</u><h<\ echo "id=c" >>3</h>
+<note(tip)<\ echo "id=d" >>4</note><box<\ echo "" >>5</box><box<\ echo " id=e" >>6</box>
+<v<\ echo "a b" >>7</v>
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+<div class="box" id=a>1</div><div class=box id=b>2</div><div hidden id=c>3</div>
+<p class="note tip" id=d>4</p><div class="box">5</div><div class="box" id=e>6</div>
+<div data-v=a&#32;b>7</div>
+
 ### with -c, lines of silent groups still leave nothing, and a tag with groups is a line like any other
 --- file a.txt
 <\ var x = 1 >
