@@ -120,16 +120,19 @@ void Driver::run() {
   // they are closed with the run state instead, and the first message stands.
   var_close_files(cx);
   open_named(cx, "named on the command line by -M", [&] { dep_write(cx); });
-  if (html5) warn_unclosed_tags();
+  // What is open now was left by documents outside XML markup (an XML
+  // document closes what it leaves open), so HTML5's rules report it, also
+  // when -x or -t came after the last of them.
+  if (html5) warn_unclosed_tags(true);
   info(&cx, "Ok.");
 }
 
 // The tags left open, reported behind the last text processed.
-void Driver::warn_unclosed_tags() {
+void Driver::warn_unclosed_tags(bool omissible) {
   Context at = cx.child();
   at.file_name = last_text_name_;
   at.cursor = Cursor{last_text_end_, 0};
-  tag_warn_unclosed(at);
+  tag_warn_unclosed(at, omissible);
 }
 
 // XML markup on or off; -5 acts only while it is off.
@@ -142,7 +145,8 @@ void Driver::markup_mode(bool xml) {
 // behind its end and closed, so the next document starts with none.
 void Driver::document_ended() {
   if (!cx.xml_markup()) return;
-  warn_unclosed_tags();
+  // XML lets no end tag be omitted.
+  warn_unclosed_tags(false);
   run_state.tag_stack.resize(0);
 }
 

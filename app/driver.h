@@ -46,7 +46,7 @@ class Driver {
   void process_file(const Str& file);
 
  private:
-  void warn_unclosed_tags();
+  void warn_unclosed_tags(bool omissible);
   void document_ended();
   /// Puts the arguments of the argument file named by args_[i] (its '@'
   /// dropped) in its place.

@@ -325,10 +325,8 @@ int tag_copy_rest_any(Context& cx, Place at) {
       "EOF inside a string");
 }
 
-void tag_warn_unclosed(const Context& at) {
+void tag_warn_unclosed(const Context& at, bool omissible) {
   const TagStack& stack = at.run->tag_stack;
-  // XML lets no end tag be omitted.
-  const bool omissible = !at.xml_markup();
   for (std::size_t k = stack.size(); k > 0; --k) {
     const std::string_view name = stack.at(k - 1);
     if (omissible && is_omissible(name)) continue;

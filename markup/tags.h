@@ -35,10 +35,10 @@ void tag_rule_opened(Context& cx, const Rule& rule, int last);
 /// blank, '=', the line end, a byte of 128 or more) leaves the '<' as text.
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at);
 
-/// The end of a run under HTML5 markup: "Tag <%s> is never closed" for each
-/// tag still open, innermost first, except those whose end tag HTML lets an
-/// author omit; positioned at `at`.
-void tag_warn_unclosed(const Context& at);
+/// "Tag <%s> is never closed" for each tag still open, innermost first,
+/// positioned at `at`; with `omissible`, except those whose end tag HTML lets
+/// an author omit.
+void tag_warn_unclosed(const Context& at, bool omissible);
 
 /// tag_copy_rest for a rest of any form: what the check inline below
 /// leaves to a call.

@@ -578,6 +578,23 @@ Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 b.txt:3:1. Warning. Tag <div> is never closed
 
+### the tags a document leaves open are reported by HTML5's rules, whatever options follow it
+An -x or -t after the last document changes nothing of what is said of it.
+--- file a.txt
+<div><P id=x>
+--- args
+-5
+a.txt
+-x
+-o
+x.html
+-t
+--- out a.txt.html
+<div><P id=x>
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Warning. Tag <div> is never closed
+
 ### no tag left open, or only omissible ones: nothing is reported
 --- file a.txt
 <div><p>x</div>

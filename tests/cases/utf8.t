@@ -229,19 +229,23 @@ a.txt:1:13. Error! 'nope' is not a valid function or variable
 --- status 1
 
 ### a byte-order mark is copied under -u and in text mode, and warned of under Latin-1
-Included documents are documents too; a rule file's mark is skipped.
+Included documents are documents too; a rule file's mark is skipped. An -i
+string is the caller's own text, not a saved file: its mark is no warning.
 --- file r.ryn esc
 \xef\xbb\xbf<cafe> = [caf\xc3\xa9]
 --- file inc.txt esc
 \xef\xbb\xbfinc
 --- file a.txt esc
 \xef\xbb\xbf<cafe> <\\ inryn "inc.txt" >
---- args
+--- args esc
 -r
 r.ryn
 -o
 l.html
 a.txt
+-i
+\xef\xbb\xbfs
+s.html
 -u
 -o
 u.html
@@ -255,6 +259,8 @@ a.txt
 &#239;&#187;&#191;caf&#195;&#169;
  &#239;&#187;&#191;inc
 
+--- out s.html
+&#239;&#187;&#191;s
 --- out u.html esc
 \xef\xbb\xbfcaf\xc3\xa9
  \xef\xbb\xbfinc
