@@ -84,9 +84,11 @@ struct Context {
   /// The modes in force.
   Modes mode;
   /// Under -c, of the line being written: whether a directive group began
-  /// on it, and the output position where it began. A property of this
-  /// text, so child() does not copy them.
+  /// on it, whether it holds anything but groups and blanks (text, a tag,
+  /// an end tag, a comment, a rule call), and the output position where it
+  /// began. A property of this text, so child() does not copy them.
   bool line_groups = false;
+  bool line_holds_more = false;
   std::uint64_t line_start = 0;
   /// Whether the end of the last line is written as a line end. Cleared for
   /// the expansion of a text rule under -n; a property of this text alone,

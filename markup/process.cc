@@ -63,11 +63,15 @@ void markup_run(Context& cx) {
     if (cx.run->notes.on) [[unlikely]]
       note_lt(cx, call != nullptr);
     if (call != nullptr) {
+      if constexpr (modes) cx.line_holds_more = true;
       pass_rule_call(cx, *call);
       call = nullptr;
       continue;
     }
     int t = token_get(cx);
+    // Under -c a line is decided by what it holds: anything but a group
+    // keeps it, whatever that writes.
+    if constexpr (modes) cx.line_holds_more = cx.line_holds_more || t != '\\';
     switch (t) {
       case '!':
       case '?':
@@ -196,25 +200,33 @@ void compact_line_begin(Context& cx, Output& out) {
   out.hold();
   cx.line_start = out.position();
   cx.line_groups = false;
+  cx.line_holds_more = false;
 }
 
 // Writes `run`, the line's own text: under -c (`compact`, in the pass of
-// the other modes), blanks alone are held, to be taken back with the line.
+// the other modes), blanks alone are held, to be taken back with the line,
+// and any other text keeps the line.
 template <bool modes>
-[[gnu::always_inline]] inline void line_text_write(Output& out, std::string_view run,
+[[gnu::always_inline]] inline void line_text_write(Context& cx, Output& out, std::string_view run,
                                                    bool compact) {
   if constexpr (modes) {
-    if (compact && !run.empty() && is_blank_run(run)) return out.write_held(run);
+    if (compact && !run.empty()) {
+      if (is_blank_run(run)) return out.write_held(run);
+      cx.line_holds_more = true;
+    }
   }
   out.write(run);
 }
 
 // Under -c, at the end of a line whose last text has been written: whether
 // the line writes nothing, its line end included, which is so when a
-// directive group began on it and nothing but its own blanks was written
-// since it began; those are taken back.
+// directive group began on it, it holds nothing else but blanks, and
+// nothing but its own blanks was written since it began (its groups print
+// nothing); those are taken back. What the line holds decides, not only
+// what was written: a call or end tag that writes nothing keeps the line,
+// and so does text in front of an inclusion whose last line was taken out.
 bool compact_line_dropped(Context& cx, Output& out) {
-  return cx.line_groups && out.drop_held(cx.line_start);
+  return cx.line_groups && !cx.line_holds_more && out.drop_held(cx.line_start);
 }
 
 template <bool modes>
@@ -255,7 +267,8 @@ int plain_copy(Context& cx, const Rule*& call) {
           continue;
         }
         if (call != nullptr) {
-          out.write(std::string_view(p + i, j - i));
+          line_text_write<modes>(cx, out, std::string_view(p + i, j - i), compact);
+          if constexpr (modes) cx.line_holds_more = true;
           const auto behind = static_cast<std::size_t>(name.data() + name.size() - p);
           if (call->plain_expansion) {
             std::string_view left;
@@ -276,17 +289,19 @@ int plain_copy(Context& cx, const Rule*& call) {
           return 1;
         }
         if (!html5 || tag_lt_opens(cx, l, j + 1)) {
-          line_text_write<modes>(out, std::string_view(p + i, j - i), compact);
+          line_text_write<modes>(cx, out, std::string_view(p + i, j - i), compact);
           cx.cursor.column = static_cast<std::int32_t>(j + 1);
           plain_passed(cx, passed, passed_end);
           return 1;
         }
+        if constexpr (modes) cx.line_holds_more = true;
         j = plain_lone_lt(out, p, i, j);
         continue;
       }
+      if constexpr (modes) cx.line_holds_more = true;
       j = plain_high_byte(out, refs, utf8, p, i, j, n);
     }
-    line_text_write<modes>(out, std::string_view(p + i, n - i), compact);
+    line_text_write<modes>(cx, out, std::string_view(p + i, n - i), compact);
     if (!(compact && compact_line_dropped(cx, out)) &&
         (cx.final_line_end || cx.cursor.line + 1 < cx.lines))
       out.put('\n');

@@ -113,6 +113,74 @@ x
 
 end
 
+### a line is decided by what it holds: a call or an end tag that writes nothing keeps it
+The blank in front of a call is held as in front of a group, and the line
+that holds it is written all the same (in every build alike).
+--- file r.ryn
+<s> = [<\ echo "" >]
+<e> = []
+--- file d.txt
+<\ echo "" ><s>
+<\ echo "" ><e>
+<\ echo "" > <s>
+end
+--- file t.txt
+<\ echo "" ></b>
+end
+--- args
+-c
+-n
+-r
+r.ryn
+d.txt
+-t
+t.txt
+--- out d.txt.html
+
+
+ 
+end
+--- out t.txt.html
+
+end
+
+### text, a tag or a call on the line of an inclusion keeps its line end when the included last line is taken out
+Only a line that holds nothing but the inclusion, silent groups and blanks
+ends with its included last line; an included last line that writes text
+is followed by the including line's own line end, an empty line when the
+line holds nothing else.
+--- file c.txt
+a
+<\ echo "" >
+--- file t.txt
+text
+--- file r.ryn
+<r> = [x
+<\ echo "" >]
+--- file a.txt
+<b><\ inryn "c.txt" >
+p<\ inryn "c.txt" >
+<\ echo "" ><r>
+<\ inryn "c.txt" >
+<\ inryn "t.txt" >
+</b>
+--- args
+-c
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+<b>a
+
+pa
+
+x
+
+a
+text
+
+</b>
+
 ### a line at the edge of the output buffer is written or taken out as anywhere else
 The output goes to the file in 256 KiB steps; the blanks of each line here
 begin one to three bytes before such a step (UTF-8 under -u is kept whole
