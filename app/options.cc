@@ -54,6 +54,8 @@ constexpr auto kOptions = std::to_array<Option>({
      [](Driver& d, OptionArgs) { d.cx.mode.compact = true; }},
     {"-a", "", "directive groups in start tags and raw text, output escaped",
      [](Driver& d, OptionArgs) { d.cx.mode.attributes = true; }},
+    {"-E", "", "escaped text: values printed in text escaped as esc does",
+     [](Driver& d, OptionArgs) { d.cx.mode.escape_text = true; }},
     {"-s", "", "confined: files that documents name stay in this folder",
      [](Driver& d, OptionArgs) {
        // The run never changes folder: the one it works in at the first -s

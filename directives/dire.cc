@@ -18,6 +18,7 @@
 #include "expr/int_expr.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
+#include "markup/print.h"
 #include "markup/statement.h"
 #include "scanner/token.h"
 
@@ -55,7 +56,7 @@ constexpr Statement kStatements[] = {
     {"split", dire_split},
 };
 
-void write_int(Output& out, std::int32_t v) { out.write(std::to_string(v)); }
+void print_int(Context& cx, std::int32_t v) { markup_print(cx, std::to_string(v), true); }
 
 // The integer variable named by the token that follows, for inc and dec;
 // the token after the name is read.
@@ -186,24 +187,26 @@ void pass_directive_group(Context& cx) {
 namespace {
 
 void dire_assign(Context& cx, Variable& sym) {
-  Output& out = *cx.out;
   const int t = dire_after_name(cx);
   if (t == ';' || t == '>') {
     switch (sym.type) {
       case VarType::Integer:
-        write_int(out, sym.i);
+        print_int(cx, sym.i);
         return;
       case VarType::String:
-        out.write(sym.s);
+        markup_print(cx, sym.s, false);
         return;
       case VarType::File: {
         RYN_ASSERT(cx.run, sym.file != NULL, "dire");
         output_flush(cx);
         std::FILE* f = sym.file.get();
+        Str line;
         for (int c = std::getc(f); c != EOF; c = std::getc(f)) {
-          out.put(static_cast<char>(c));
+          mem_check_length(line.size() + 1);
+          line.push_back(static_cast<char>(c));
           if (c == '\n') break;
         }
+        markup_print(cx, line, false);
         return;
       }
       default:
@@ -248,9 +251,9 @@ void dire_echo(Context& cx) {
   for (;;) {
     const Value v = value_eval(cx, ",;>");
     if (v.type == VarType::Integer)
-      write_int(out, v.i);
+      print_int(cx, v.i);
     else if (v.type == VarType::String)
-      out.write(v.s);
+      markup_print(cx, v.s, false);
     else
       RYN_ASSERT(cx.run, 0, "dire");
     if (token_first(cx) != ',') return;

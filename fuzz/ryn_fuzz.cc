@@ -51,7 +51,7 @@ constexpr unsigned kLatin1 = 1u << 3;      // -l before the second document, aft
 constexpr unsigned kDefine = 1u << 4;      // -D draft=1
 constexpr unsigned kIncludes = 1u << 5;    // -I sub
 constexpr unsigned kDepends = 1u << 6;     // -M deps.d
-constexpr unsigned kDefineFile = 1u << 7;  // -D name=b.txt, a string variable
+constexpr unsigned kDefineFile = 1u << 7;  // -D name=b.txt, a string variable, and -E
 
 // A file written past this size fails like a full disk (the write reports
 // EFBIG), so that a document that copies its own output again and again ends
@@ -169,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.push_back("-a");
   }
   if (more & kDefine) args.insert(args.end(), {"-D", "draft=1"});
-  if (more & kDefineFile) args.insert(args.end(), {"-D", "name=b.txt"});
+  // What the documents print of that string is escaped in text under -E.
+  if (more & kDefineFile) args.insert(args.end(), {"-D", "name=b.txt", "-E"});
   if (more & kIncludes) args.insert(args.end(), {"-I", "sub"});
   if (more & kDepends) args.insert(args.end(), {"-M", "deps.d"});
   args.insert(args.end(), {"-r", "r.ryn"});

@@ -24,6 +24,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -n               inline text rules: no line end after an expansion's last line
   -c               compact: lines of silent directive groups and blanks leave nothing
   -a               directive groups in start tags and raw text, output escaped
+  -E               escaped text: values printed in text escaped as esc does
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
@@ -53,6 +54,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -n               inline text rules: no line end after an expansion's last line
   -c               compact: lines of silent directive groups and blanks leave nothing
   -a               directive groups in start tags and raw text, output escaped
+  -E               escaped text: values printed in text escaped as esc does
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far

@@ -161,3 +161,46 @@ feed.txt:2:1. Warning. Tag <entry> is never closed
 feed.txt:2:1. Warning. Tag <feed> is never closed
 feed.txt:1:1. Warning. No rule file loaded
 page.txt:1:1. Warning. No rule file loaded
+
+### a printed value is written as XML can hold it: a byte XML does not allow is an error naming it, bytes 128-255 of a Latin-1 document are numeric references
+--- table
+-- a control byte in a value printed in text
+   args -x
+   file esc  |<a><\\ echo "x\x1b[2J" ></a>
+   out noeol |<a>
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Byte 0x1b is not allowed in XML
+   status 1
+-- a control byte in a value printed into an attribute
+   args -x -a
+   file esc  |<a t="<\\ echo "a\x01" >"/>
+   out noeol |<a t="
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Byte 0x01 is not allowed in XML
+   status 1
+-- tab, line feed and carriage return are allowed, and integers hold no byte to check
+   args -x
+   file esc  |<a><\\ echo "a\tb\rc\n", -1 ></a>
+   out esc   |<a>a\tb\rc\n -1</a>
+   stderr    |Warning. No rule file loaded
+-- under -u the two characters U+FFFE and U+FFFF are not allowed either
+   args -x -u
+   file esc  |<a><\\ echo "\xef\xbf\xbf" ></a>
+   out noeol |<a>
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:19. Error! Character U+FFFF is not allowed in XML
+   status 1
+-- without -u a printed byte 128-255 is a numeric reference, as in the text around it
+   args -x
+   file esc  |<a>\xe9<\\ echo "caf\xe9" ></a>
+   out       |<a>&#233;caf&#233;</a>
+   stderr    |Warning. No rule file loaded
+-- under -u it stays where it is UTF-8
+   args -x -u
+   file esc  |<a><\\ echo "caf\xc3\xa9 \xe9" ></a>
+   out esc   |<a>caf\xc3\xa9 &#233;</a>
+   stderr    |Warning. No rule file loaded
+-- without -x the bytes go out as they are printed
+   file esc  |<a><\\ echo "x\x1b\xe9" ></a>
+   out esc   |<a>x\x1b\xe9</a>
+   stderr    |Warning. No rule file loaded

@@ -1,0 +1,51 @@
+// Printed values on their way to the output.
+#include "markup/print.h"
+
+#include "base/output.h"
+#include "base/utf8.h"
+#include "core/diag.h"
+#include "markup/escape.h"
+
+namespace ryn {
+namespace {
+
+// Under -x: a byte XML does not allow, in a value the document would
+// otherwise be written with, not well formed.
+[[gnu::noinline]] void print_check_xml(const Context& cx, std::string_view value) {
+  const std::size_t at = xml_disallowed(value, cx.mode.utf8);
+  if (at == std::string_view::npos) return;
+  const auto c = static_cast<unsigned char>(value[at]);
+  if (c >= 0x80)
+    fatal(&cx, "Character U+%s is not allowed in XML",
+          static_cast<unsigned char>(value[at + 2]) == 0xBE ? "FFFE" : "FFFF");
+  constexpr char kHex[] = "0123456789abcdef";
+  const char hex[2] = {kHex[c >> 4], kHex[c & 15]};
+  fatal(&cx, "Byte 0x%s is not allowed in XML", std::string_view(hex, 2));
+}
+
+}  // namespace
+
+void markup_print_checked(Context& cx, std::string_view value, bool integer) {
+  if (cx.mode.xml && !integer) print_check_xml(cx, value);
+  if (integer || cx.place != Place::Text) return cx.out->write(value);
+  Str escaped;
+  if (cx.mode.escape_text && cx.mode.html) {
+    escape_html(value, escaped);
+    value = escaped;
+  }
+  if (!cx.mode.xml || cx.mode.utf8) return cx.out->write(value);
+  // A Latin-1 document: its bytes 128-255 go out as text's do, so that the
+  // XML written is ASCII.
+  Output& out = *cx.out;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c < 0x80) continue;
+    out.write(value.substr(from, i - from));
+    out.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
+    from = i + 1;
+  }
+  out.write(value.substr(from));
+}
+
+}  // namespace ryn

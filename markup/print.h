@@ -1,0 +1,28 @@
+// A value that a statement prints (echo, a variable named alone): written
+// to the output as data, escaped for where it lands.
+#pragma once
+
+#include <string_view>
+
+#include "base/output.h"
+#include "core/context.h"
+
+namespace ryn {
+
+/// Writes `value`, printed by a statement (`integer`: a value of integer
+/// type), to the output of `cx`. Under -x a byte that XML does not allow is
+/// the fatal "Byte 0x%02x is not allowed in XML". In text it goes out as it
+/// stands, or under -E (in HTML and XML mode) escaped as `esc` escapes it;
+/// inside a tag or raw text the writer of that place escapes it.
+void markup_print(Context& cx, std::string_view value, bool integer);
+
+/// markup_print under -x or -E.
+void markup_print_checked(Context& cx, std::string_view value, bool integer);
+
+inline void markup_print(Context& cx, std::string_view value, bool integer) {
+  if (cx.mode.xml | cx.mode.escape_text) [[unlikely]]
+    return markup_print_checked(cx, value, integer);
+  cx.out->write(value);
+}
+
+}  // namespace ryn
