@@ -54,6 +54,9 @@ constexpr Statement kStatements[] = {
     {"while", dire_while, SectionEffect::Opens, SectionKind::While},
     {"let", dire_let},
     {"split", dire_split},
+    {"inmd", dire_inmd},
+    {"inmdbody", dire_inmdbody},
+    {"mdecho", dire_mdecho},
 };
 
 void print_int(Context& cx, std::int32_t v) { markup_print(cx, std::to_string(v), true); }

@@ -1,5 +1,6 @@
-// The four inclusion statements. A processed inclusion runs the markup pass
-// over the file in a child context that writes into the same output.
+// The inclusion statements. A processed inclusion runs the markup pass over
+// the file in a child context that writes into the same output; a Markdown
+// inclusion writes the HTML that its file converts to.
 #include "directives/include.h"
 
 #include <sys/stat.h>
@@ -14,7 +15,9 @@
 #include <system_error>
 #include <utility>
 
+#include "base/markdown.h"
 #include "base/output.h"
+#include "base/utf8.h"
 #include "core/depends.h"
 #include "core/diag.h"
 #include "core/files.h"
@@ -25,6 +28,7 @@
 #include "markup/paragraphs.h"
 #include "markup/process.h"
 #include "scanner/load.h"
+#include "scanner/page_header.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -287,6 +291,120 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   if (keep) cache.keep(path, st, std::move(bytes));
 }
 
+// The bytes of the file `in` holds, `st` its status as file_open gives it,
+// appended to `bytes`; as for a copy, only what the file holds now.
+void include_read_stream(Context& cx, FilePtr& in, const struct stat& st, Str& bytes) {
+  std::optional<std::uintmax_t> left;
+  if (S_ISREG(st.st_mode)) left = static_cast<std::uintmax_t>(st.st_size);
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
+  constexpr std::size_t kStep = 64 * 1024;
+  for (;;) {
+    std::size_t want = kStep;
+    if (left && *left < want) want = static_cast<std::size_t>(*left);
+    if (want == 0) break;
+    const std::size_t had = bytes.size();
+    mem_check_length(had + want);
+    bytes.resize(had + want);
+    const std::size_t got = std::fread(bytes.data() + had, 1, want, in.get());
+    bytes.resize(had + got);
+    if (got == 0) break;
+    if (left) *left -= got;
+  }
+  fatal_if(&cx, std::ferror(in.get()) != 0, "I/O error");
+}
+
+// The bytes of a UTF-8 text, every character from U+0080 on written as a
+// reference (by name where HTML has one for it and XML is not written),
+// or, in text mode, those up to U+00FF as their ISO 8859-1 byte: what the
+// Latin-1 modes make of such bytes elsewhere.
+void markdown_write_latin1(const Context& cx, std::string_view html) {
+  Output& out = *cx.out;
+  const char* p = html.data();
+  const char* end = p + html.size();
+  while (p < end) {
+    const char* q = p;
+    while (q < end && static_cast<unsigned char>(*q) < 0x80) ++q;
+    out.write(std::string_view(p, static_cast<std::size_t>(q - p)));
+    if (q == end) break;
+    // The library writes well-formed UTF-8 from well-formed input; a byte
+    // that begins no sequence is taken as a character of its own.
+    std::size_t n = utf8_length(q, static_cast<std::size_t>(end - q));
+    char32_t c = static_cast<unsigned char>(*q);
+    if (n == 0) {
+      n = 1;
+    } else {
+      c &= 0x7fu >> n;
+      for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(q[k]) & 0x3fu);
+    }
+    p = q + n;
+    if (c <= 0xff && !cx.mode.html) {
+      out.put(static_cast<char>(c));
+    } else if (c <= 0xff) {
+      const auto b = static_cast<unsigned char>(c);
+      out.write(cx.xml_markup() ? utf8_numeric_reference(b) : utf8_reference(b));
+    } else {
+      out.write("&#");
+      out.write(std::to_string(static_cast<std::uint32_t>(c)));
+      out.put(';');
+    }
+  }
+}
+
+// Writes the HTML of the Markdown `text`, read as the modes read documents:
+// UTF-8 under -u, else ISO 8859-1. Raw HTML is written unless the run is
+// confined, where the documents may come from others; under -5 the columns
+// of a table are aligned by styles, as HTML5 has no align attribute.
+void markdown_write(const Context& cx, std::string_view text) {
+  MarkdownOptions how;
+  how.raw_html = !cx.run->confined;
+  how.align_by_style = cx.html5_markup();
+  if (cx.mode.utf8) {
+    const MarkdownHtml html(text, how);
+    cx.out->write(html.view());
+    return;
+  }
+  Str utf8;
+  mem_check_length(text.size() * 2);
+  utf8.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8.push_back(c);
+    } else {
+      utf8.push_back(static_cast<char>(0xc0 | (b >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (b & 0x3f)));
+    }
+  }
+  const MarkdownHtml html(utf8, how);
+  markdown_write_latin1(cx, html.view());
+}
+
+// inmd and inmdbody: the file read whole, its page header left out with
+// `body`, and converted.
+void include_markdown(Context& cx, bool body) {
+  const Found found = include_resolve(cx, str_eval(cx, ";>"));
+  fatal_if(&cx, !markdown_built(), "ryn was built without Markdown");
+  const Str& path = found.path;
+  const Str* held = include_held(cx, path);
+  if (held != nullptr) include_confine(cx, found);
+  dep_read(cx, path);
+  Str bytes;
+  if (held == nullptr) {
+    struct stat st;
+    FilePtr in = include_open(cx, found, &st);
+    include_read_stream(cx, in, st, bytes);
+    file_close(&cx, in);
+    FileCache& cache = cx.run->file_cache;
+    if (cache.admits(st)) {
+      cache.keep(path, st, bytes);
+    }
+  }
+  info(&cx, "Including Markdown file '%s'", path);
+  std::string_view text = held != nullptr ? std::string_view(*held) : std::string_view(bytes);
+  if (body) text.remove_prefix(page_header_length(text));
+  markdown_write(cx, text);
+}
+
 }  // namespace
 
 void dire_inryn(Context& cx) { include_processed(cx, false); }
@@ -296,5 +414,15 @@ void dire_inbody(Context& cx) { include_processed(cx, true); }
 void dire_inhtml(Context& cx) { include_copied(cx, "Including html file '%s'", false); }
 
 void dire_intext(Context& cx) { include_copied(cx, "Including text file '%s'", true); }
+
+void dire_inmd(Context& cx) { include_markdown(cx, false); }
+
+void dire_inmdbody(Context& cx) { include_markdown(cx, true); }
+
+void dire_mdecho(Context& cx) {
+  const Str text = str_eval(cx, ";>");
+  fatal_if(&cx, !markdown_built(), "ryn was built without Markdown");
+  markdown_write(cx, text);
+}
 
 }  // namespace ryn

@@ -14,5 +14,11 @@ void dire_inbody(Context& cx);
 void dire_inhtml(Context& cx);
 /// `intext path`: the file as preformatted text, '<' and '&' escaped.
 void dire_intext(Context& cx);
+/// `inmd path`: a Markdown file, converted to HTML.
+void dire_inmd(Context& cx);
+/// `inmdbody path`: a Markdown file after its page header, converted to HTML.
+void dire_inmdbody(Context& cx);
+/// `mdecho string`: a string of Markdown, converted to HTML.
+void dire_mdecho(Context& cx);
 
 }  // namespace ryn
