@@ -45,6 +45,7 @@ int app_main(int argc, char** argv) {
   if (!file_fill_standard_streams()) return 1;
   try {
     file_note_standard_streams();
+    file_creation_mask();
     Driver driver(argc, argv);
     driver.run();
     return 0;

@@ -127,6 +127,12 @@ void Driver::run() {
   info(&cx, "Ok.");
 }
 
+// Under -d, the dependency file of the output just written.
+void Driver::output_ended() {
+  const Depends& d = run_state.deps;
+  if (d.per_output && d.ended != nullptr) dep_write_output(cx, *d.ended);
+}
+
 // The tags left open, reported behind the last text processed.
 void Driver::warn_unclosed_tags(bool omissible) {
   Context at = cx.child();
@@ -196,6 +202,7 @@ void Driver::process_string(std::string_view text, std::string_view file) {
     info(&cx, "Preprocessing on file %s the string: %s", file, text);
   });
   dep_end(cx);
+  output_ended();
   document_ended();
   cx.output_name = saved;
   // The string's line goes, the cursor stays where the pass left it (the
@@ -217,6 +224,7 @@ void Driver::process_file(const Str& file) {
     info(&cx, "Preprocessing file %s into file %s", file, *cx.output_name);
   });
   dep_end(cx);
+  output_ended();
   document_ended();
   cx.output_name = saved;
   if (cx.lines > 0) text_unload(cx);

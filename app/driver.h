@@ -48,6 +48,7 @@ class Driver {
  private:
   void warn_unclosed_tags(bool omissible);
   void document_ended();
+  void output_ended();
   /// Puts the arguments of the argument file named by args_[i] (its '@'
   /// dropped) in its place.
   void expand_arg_file(std::size_t i);

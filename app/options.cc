@@ -82,6 +82,8 @@ constexpr auto kOptions = std::to_array<Option>({
      [](Driver& d, OptionArgs a) { d.define_variable(a[0]); }},
     {"-M", "file", "write make dependencies to file when the run succeeds",
      [](Driver& d, OptionArgs a) { d.run_state.deps.file = Str(a[0]); }},
+    {"-d", "", "write OUTPUT.d beside each output: what it was built from",
+     [](Driver& d, OptionArgs) { d.run_state.deps.per_output = true; }},
     {"-I", "folder", "search folder for inclusions not in the working folder",
      [](Driver& d, OptionArgs a) { d.run_state.include_path.push_back(Str(a[0])); }},
     {"-w", "", "where: notes under messages point at their cause",

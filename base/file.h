@@ -84,6 +84,10 @@ bool file_is_written(const struct stat& st);
 /// as a run starts.
 void file_note_standard_streams();
 
+/// The process's file creation mask, read once (the first call is made
+/// before a second thread runs: reading it means setting it for a moment).
+mode_t file_creation_mask();
+
 /// Opens each of the descriptors 0, 1 and 2 that is closed on /dev/null, so
 /// that no file the run opens takes its place (a message would go into a
 /// page). False when one cannot be opened; called first thing in a run.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "base/file.h"
@@ -38,12 +39,20 @@ std::string dep_escape(const Str& path) {
   return e;
 }
 
-// One rule, `output: prerequisites`, continued with " \" where it grows long.
-void dep_append_rule(std::string& text, const DepRecord& r) {
+// Whether prerequisite `k` of `r` is one of its argument files.
+bool dep_is_arg_file(const DepRecord& r, std::size_t k) {
+  const std::size_t from = (r.has_source ? 1 : 0) + r.rule_files;
+  return k >= from && k < from + r.arg_files;
+}
+
+// One rule, `output: prerequisites`, continued with " \" where it grows
+// long; the argument files only `with_args`.
+void dep_append_rule(std::string& text, const DepRecord& r, bool with_args) {
   std::string line = dep_escape(r.name) + ":";
   bool holds_one = false;
-  for (const Str& p : r.prerequisites) {
-    const std::string e = dep_escape(p);
+  for (std::size_t k = 0; k < r.prerequisites.size(); ++k) {
+    if (!with_args && dep_is_arg_file(r, k)) continue;
+    const std::string e = dep_escape(r.prerequisites[k]);
     if (holds_one && line.size() + 1 + e.size() > kDepColumns) {
       text += line;
       text += " \\\n";
@@ -80,11 +89,12 @@ bool dep_representable(const Str& path) {
 }
 
 // The first path of the records that dep_representable refuses, or nullptr.
-const Str* dep_unwritable(const Vec<DepRecord>& records) {
+const Str* dep_unwritable(std::span<const DepRecord> records, bool with_args) {
   for (const DepRecord& r : records) {
     if (!dep_representable(r.name)) return &r.name;
-    for (const Str& p : r.prerequisites)
-      if (!dep_representable(p)) return &p;
+    for (std::size_t k = 0; k < r.prerequisites.size(); ++k)
+      if ((with_args || !dep_is_arg_file(r, k)) && !dep_representable(r.prerequisites[k]))
+        return &r.prerequisites[k];
   }
   return nullptr;
 }
@@ -92,19 +102,20 @@ const Str* dep_unwritable(const Vec<DepRecord>& records) {
 // The whole file: the rules, then an empty rule for every file that was read
 // and is neither a source nor a rule file, so that make does not stop when
 // such a file has gone.
-std::string dep_text(const Vec<DepRecord>& records) {
+std::string dep_text(std::span<const DepRecord> records, bool with_args) {
   std::string text;
   PathSet named;
   for (const DepRecord& r : records) {
-    dep_append_rule(text, r);
+    dep_append_rule(text, r, with_args);
     const std::size_t n = (r.has_source ? 1 : 0) + r.rule_files;
     for (std::size_t k = 0; k < n; ++k) named.insert(r.prerequisites[k]);
   }
   bool first = true;
   for (const DepRecord& r : records)
-    for (const Str& p : r.prerequisites) {
+    for (std::size_t k = 0; k < r.prerequisites.size(); ++k) {
+      const Str& p = r.prerequisites[k];
       // A path written here joins `named`, so that it is written once.
-      if (!named.insert(p).second) continue;
+      if ((!with_args && dep_is_arg_file(r, k)) || !named.insert(p).second) continue;
       if (first) text += '\n';
       first = false;
       text += dep_escape(p);
@@ -113,19 +124,28 @@ std::string dep_text(const Vec<DepRecord>& records) {
   return text;
 }
 
+
+// The record of `output` in `d`, made when it has none; an output already
+// recorded keeps the place of its first record.
+DepRecord& dep_record_of(Depends& d, const Str& output) {
+  if (DepRecord* found = const_cast<DepRecord*>(d.index.find(d.records, output))) return *found;
+  d.records.emplace_back().name = output;
+  d.index.add(d.records, NameKeeps::First);
+  return d.records.back();
+}
+
+// Writes `text` to the file `name` as dep_write says.
+void dep_write_text(const Context& cx, const Str& name, const std::string& text);
+
 }  // namespace
 
 void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>& rule_files,
                const Vec<Str>& arg_files) {
   Depends& d = cx.run->deps;
-  if (!d.file) return;
-  const DepRecord* found = d.index.find(d.records, output);
-  const std::size_t k = found != nullptr ? static_cast<std::size_t>(found - d.records.data()) : d.records.size();
-  if (found == nullptr) {
-    d.records.emplace_back().name = output;
-    d.index.add(d.records, NameKeeps::First);
-  }
-  DepRecord& r = d.records[k];
+  d.ended = nullptr;
+  if (!d.file && !d.per_output) return;
+  DepRecord& r = d.file ? dep_record_of(d, output) : d.solo;
+  r.name = output;
   r.prerequisites.clear();
   r.held.clear();
   r.has_source = source != nullptr;
@@ -135,22 +155,42 @@ void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>
   r.rule_files = r.prerequisites.size() - before;
   for (const Str& f : arg_files) dep_add(r, f);
   r.arg_files = r.prerequisites.size() - before - r.rule_files;
-  d.current = k;
+  d.current = &r;
 }
 
-void dep_end(Context& cx) { cx.run->deps.current.reset(); }
+void dep_end(Context& cx) {
+  Depends& d = cx.run->deps;
+  d.ended = d.current;
+  d.current = nullptr;
+}
 
 void dep_read(const Context& cx, const Str& path) {
   Depends& d = cx.run->deps;
-  if (d.current) dep_add(d.records[*d.current], path);
+  if (d.current != nullptr) dep_add(*d.current, path);
+}
+
+void dep_take(Depends& into, DepRecord&& record) {
+  if (!into.file) return;
+  DepRecord& r = dep_record_of(into, record.name);
+  r = std::move(record);
+}
+
+void dep_write_output(const Context& cx, const DepRecord& record) {
+  const std::span<const DepRecord> one(&record, 1);
+  if (const Str* bad = dep_unwritable(one, false)) fatal(&cx, "Can't write dependency of '%s'", *bad);
+  dep_write_text(cx, record.name + ".d", dep_text(one, false));
 }
 
 void dep_write(const Context& cx) {
   const Depends& d = cx.run->deps;
   if (!d.file) return;
-  if (const Str* bad = dep_unwritable(d.records)) fatal(&cx, "Can't write dependency of '%s'", *bad);
-  const std::string text = dep_text(d.records);
-  const Str& name = *d.file;
+  if (const Str* bad = dep_unwritable(d.records, true)) fatal(&cx, "Can't write dependency of '%s'", *bad);
+  dep_write_text(cx, *d.file, dep_text(d.records, true));
+}
+
+namespace {
+
+void dep_write_text(const Context& cx, const Str& name, const std::string& text) {
   // The place is replaced by a regular file: a link, a FIFO or a device
   // there is not the run's to replace.
   struct stat st;
@@ -169,9 +209,7 @@ void dep_write(const Context& cx) {
   });
   // mkstemp gives the owner alone access; the file gets what a new file
   // gets, as the output pages do.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  FilePtr f(::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "w") : nullptr);
+  FilePtr f(::fchmod(fd, 0666 & ~file_creation_mask()) == 0 ? ::fdopen(fd, "w") : nullptr);
   if (!f) {
     ::close(fd);
     file_cant_open(&cx, name);
@@ -182,5 +220,7 @@ void dep_write(const Context& cx) {
   if (std::rename(temp.c_str(), name.c_str()) != 0) file_cant_open(&cx, name);
   renamed = true;
 }
+
+}  // namespace
 
 }  // namespace ryn

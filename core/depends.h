@@ -43,12 +43,19 @@ struct DepRecord {
 struct Depends {
   /// Where the dependency file goes; none until the first -M.
   std::optional<Str> file;
-  /// One record per output, in the order of their first writing.
+  /// -d: every output from here on gets a dependency file of its own,
+  /// OUTPUT.d, written once the output is complete.
+  bool per_output = false;
+  /// One record per output, in the order of their first writing (-M).
   Vec<DepRecord> records;
   /// The records by output.
   NameIndex index;
-  /// The record of the output being written, or none.
-  std::optional<std::size_t> current;
+  /// The record of the output being written under -d without -M.
+  DepRecord solo;
+  /// The record of the output being written, or null.
+  DepRecord* current = nullptr;
+  /// The record that dep_end ended last, until the next dep_begin.
+  DepRecord* ended = nullptr;
 };
 
 /// Starts the record of `output`, built from `source` (none for -i), the
@@ -59,6 +66,14 @@ void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>
                const Vec<Str>& arg_files);
 /// Ends the record of the output being written.
 void dep_end(Context& cx);
+/// Under -d: writes the dependency file of the output whose record ended
+/// last, OUTPUT.d, as dep_write writes its file; it lists the output's
+/// source, rule files and the files its processing read, not the argument
+/// files. Raises what dep_write raises, positioned at `cx`.
+void dep_write_output(const Context& cx, const DepRecord& record);
+/// Moves `record`, made by a run of its own, into the records of `into` as
+/// dep_begin and dep_read would have made it there.
+void dep_take(Depends& into, DepRecord&& record);
 /// Notes that the output being written read the file `path`, if it records.
 void dep_read(const Context& cx, const Str& path);
 /// Writes the dependency file, when one is wanted: to a new temporary file

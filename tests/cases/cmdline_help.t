@@ -32,6 +32,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -i string file   process string as a one-line document into file
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
+  -d               write OUTPUT.d beside each output: what it was built from
   -I folder        search folder for inclusions not in the working folder
   -w               where: notes under messages point at their cause
   --help           print this help
@@ -62,6 +63,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -i string file   process string as a one-line document into file
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
+  -d               write OUTPUT.d beside each output: what it was built from
   -I folder        search folder for inclusions not in the working folder
   -w               where: notes under messages point at their cause
   --help           print this help

@@ -481,3 +481,99 @@ h.txt:
 --- stderr
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
+
+### -d writes one file per output beside it, listing only what that output read
+The argument file is the command line's, not read by either output; -M
+lists it, -d does not.
+--- file r.ryn
+<hdr> = [<\ inryn "head.txt" >]
+--- file head.txt
+head
+--- file nav.txt
+nav
+--- file a.txt
+<hdr>a
+--- file b.txt
+<\ inryn "nav.txt" >b
+--- file list
+b.txt
+-i
+<\ inryn "nav.txt" >
+out/s.html
+-o
+out/a.html
+a.txt
+--- dir out
+--- args
+-M
+all.d
+-r
+r.ryn
+-d
+@list
+--- out out/a.html.d
+out/a.html: a.txt r.ryn head.txt
+
+head.txt:
+--- out out/s.html.d
+out/s.html: r.ryn nav.txt
+
+nav.txt:
+--- out b.txt.html.d
+b.txt.html: b.txt r.ryn nav.txt
+
+nav.txt:
+--- out all.d
+b.txt.html: b.txt r.ryn list nav.txt
+out/s.html: r.ryn list nav.txt
+out/a.html: a.txt r.ryn list head.txt
+
+list:
+nav.txt:
+head.txt:
+
+### -d acts on the outputs after it; a failing document leaves the files of those before it
+--- file a.txt
+<\ inryn "x.txt" >
+--- file x.txt
+x
+--- file b.txt
+b
+--- file c.txt
+<\ nope >
+--- file c.txt.html.d
+old
+--- args
+a.txt
+-d
+b.txt
+c.txt
+b.txt
+--- out a.txt.html
+x
+
+--- missing a.txt.html.d
+--- out b.txt.html.d
+b.txt.html: b.txt
+--- out c.txt.html.d
+old
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+b.txt:1:1. Warning. No rule file loaded
+c.txt:1:8. Error! 'nope' is not a valid function or variable
+--- status 1
+
+### a dependency file of -d that cannot be written ends the run after its output
+--- file a.txt
+a
+--- dir a.txt.html.d
+--- args
+-d
+a.txt
+--- out a.txt.html
+a
+--- stderr
+Warning. No rule file loaded
+a.txt:2:1. Error! Can't open file 'a.txt.html.d'
+--- status 1
