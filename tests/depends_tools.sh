@@ -161,6 +161,30 @@ leftover=$(find . -name '*.??????' ! -type l -newer page.txt)
 [[ -z $leftover ]] || fail "a temporary file was left: $leftover"
 cd "$work"
 
+# The README's ninja rule: the file as depfile with deps = gcc, which ninja
+# reads into its log and deletes. A fragment that changes rebuilds the page;
+# one deleted, and no longer included, stops nothing.
+if [[ $have_ninja == yes ]]; then
+  nj=$(mktemp -d "$work/ninja.XXXXXX")
+  cd "$nj"
+  echo '<\ inryn "frag.txt" >' > page.txt
+  echo frag > frag.txt
+  printf 'rule ryn\n  command = %s -M $out.d -o $out $in\n  depfile = $out.d\n  deps = gcc\nbuild out/page.html: ryn page.txt\n' \
+    "$ryn" > build.ninja
+  mkdir out
+  ninja > log 2>&1 || fail "ninja deps = gcc: the build failed: $(cat log)"
+  [[ ! -e out/page.html.d ]] || fail "ninja deps = gcc: the dependency file was not taken into the log"
+  [[ $(ninja -t deps out/page.html) == *frag.txt* ]] || fail "ninja deps = gcc: frag.txt not recorded: $(ninja -t deps)"
+  [[ $(ninja -n) == *"no work to do"* ]] || fail "ninja deps = gcc: not up to date: $(ninja -n)"
+  touch -d "+1 minute" frag.txt
+  [[ $(ninja -n) == *"-M out/page.html.d"* ]] || fail "ninja deps = gcc: a changed fragment rebuilds nothing"
+  echo page > page.txt
+  rm frag.txt
+  ninja > log 2>&1 || fail "ninja deps = gcc: a deleted fragment stops the build: $(cat log)"
+  [[ $(cat out/page.html) == page ]] || fail "ninja deps = gcc: the page was not rebuilt"
+  cd "$work"
+fi
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures dependency-file case(s) failed"
   exit 1
