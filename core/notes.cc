@@ -86,6 +86,8 @@ Note note_began(const NoteState& notes, const SharedStr& file, Cursor at, std::s
 }
 
 void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteList& out) {
+  for (const ReadingNote& r : notes.reading)
+    if (r.depth == notes.frames.size()) out.push_back(r.note);
   for (std::size_t depth = notes.frames.size(); depth > 0; --depth) {
     const NoteFrame& f = notes.frames[depth - 1];
     if (f.rule != nullptr) {

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/memory.h"
 #include "base/shared_str.h"
@@ -52,6 +54,25 @@ struct NoteFrame {
   Vec<std::uint32_t> value_sizes;
 };
 
+/// A note that every message gets while a reading of the innermost text is
+/// under way (the actual parameters of a call, the rest of a directive
+/// group): `depth` is the number of nested passes it was given in, so a
+/// message from a pass that the reading runs does not get it.
+struct ReadingNote {
+  std::size_t depth = 0;
+  Note note;
+};
+
+/// A fault of a value (an index out of range, a division by zero) that ended
+/// an attempt without a message: the note that gives it, and where it stood
+/// in the numbering of the text it was read in (`line`: the bytes of that
+/// line; null for none).
+struct HiddenFault {
+  Note note;
+  const char* line = nullptr;
+  Cursor at;
+};
+
 /// What the notes need from the run, kept while -w is on.
 struct NoteState {
   /// -w: notes are printed under messages from here on.
@@ -69,6 +90,37 @@ struct NoteState {
   /// Where each open tag was opened, by its depth on the open-tag stack
   /// (no place for a tag opened before -w).
   Vec<NotePlace> tag_places;
+  /// The notes of the readings now under way, innermost last.
+  Vec<ReadingNote> reading;
+  /// The fault of a value that the last attempt to fail in the statement
+  /// being run hid.
+  HiddenFault hidden;
+  /// The places (file, line, column) of the warnings given once at a place,
+  /// whichever pass reads it again.
+  std::set<std::tuple<std::string, std::int32_t, std::int32_t>> warned_once;
+};
+
+/// Gives a reading note (see ReadingNote) from `give` on, and takes it back
+/// when it goes out of scope; until `give` it is nothing.
+class ReadingNoteScope {
+ public:
+  explicit ReadingNoteScope(NoteState& notes) : notes_(notes) {}
+  ~ReadingNoteScope() {
+    if (given_) notes_.reading.pop_back();
+  }
+  ReadingNoteScope(const ReadingNoteScope&) = delete;
+  ReadingNoteScope& operator=(const ReadingNoteScope&) = delete;
+
+  /// Gives `note` (once; a second call changes nothing).
+  void give(Note note) {
+    if (given_) return;
+    notes_.reading.push_back(ReadingNote{notes_.frames.size(), std::move(note)});
+    given_ = true;
+  }
+
+ private:
+  NoteState& notes_;
+  bool given_ = false;
 };
 
 /// Keeps `frame` on the run's frames while the pass it stands for runs; the
@@ -102,8 +154,10 @@ NotePlace note_place(const NoteState& notes, const SharedStr& file, Cursor at);
 /// The note "the KIND began here" at `at`, a position as note_place takes it.
 Note note_began(const NoteState& notes, const SharedStr& file, Cursor at, std::string_view kind);
 
-/// The notes of the nested passes that a message at `at` stands in, from the
-/// innermost outwards: "in rule 'NAME'" and "called here", "included here".
+/// The notes that the run adds under a message at `at`: those of the readings
+/// under way in the innermost pass, then those of the nested passes that it
+/// stands in, from the innermost outwards: "in rule 'NAME'" and "called
+/// here", "included here".
 void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteList& out);
 
 /// The place in its rule file that byte `offset` of the body of `rule` has

@@ -92,6 +92,11 @@ struct RunState final : AbortFlush {
   /// Depth of the directive groups now running inside tags or raw text (-a),
   /// each inside the one before it (through its inclusions and rule calls).
   std::int32_t place_depth = 0;
+  /// The string literal last warned of as never closed: the bytes of the
+  /// line it opens on and its opening quote there. An attempt that fails
+  /// reads it again, and so does the one after it: one literal, one warning.
+  const char* unclosed_string_line = nullptr;
+  Cursor unclosed_string_at;
   /// When set, every message printed is also appended here (so that a
   /// scan repeated over the same text can print its messages again).
   std::string* message_record = nullptr;

@@ -30,11 +30,29 @@ struct Section {
   /// Where the pass stood at that keyword (inside a tag or raw text under
   /// -a, else plain text): a loop goes back to this place too.
   Place place = Place::Text;
+  /// The last section closed directly inside this one: its kind, just behind
+  /// its keyword, and just behind the "end" that closed it (line -1: none),
+  /// for the note on a section whose "end" an inner one may have taken.
+  SectionKind inner_kind = SectionKind::If;
+  Cursor inner_opened{-1, 0};
+  Cursor inner_end{};
 };
 
 /// The sections open in one text, innermost last. Each text (a document, an
 /// included document, one rule expansion) has its own list, so a section
 /// begins and ends in the same text.
 using SectionList = Vec<Section>;
+
+/// Closes the innermost section of `list` at the "end" that `end` stands
+/// just behind, which the section around it keeps as its last inner one.
+inline void section_close(SectionList& list, Cursor end) {
+  const Section inner = list.back();
+  list.pop_back();
+  if (list.empty()) return;
+  Section& outer = list.back();
+  outer.inner_kind = inner.kind;
+  outer.inner_opened = inner.opened;
+  outer.inner_end = end;
+}
 
 }  // namespace ryn

@@ -218,10 +218,11 @@ Step cond_else(Context& cx) {
 
 Step cond_end(Context& cx) {
   if (cx.sections.empty()) fatal(&cx, "'end' without 'if' or 'while'");
+  const Cursor end = cx.cursor;
   cond_statement_end(cx);
   const Section& s = cx.sections.back();
   if (s.kind == SectionKind::If || s.finished) {
-    cx.sections.pop_back();
+    section_close(cx.sections, end);
     return kRun;
   }
   cx.cursor = s.opened;

@@ -132,8 +132,29 @@ constexpr auto dire_names = [] {
 }();
 
 // A statement that begins with a name that is neither a variable nor a
-// keyword; under -w a misspelt keyword is noted as such.
-[[noreturn, gnu::noinline]] void dire_unknown(const Context& cx) { var_unknown(cx, dire_names); }
+// keyword. Followed by the end of the statement or an assignment, the name
+// stands where a variable would be printed or set, and under -w it is noted
+// as a variable; followed by anything else, as a misspelt keyword.
+[[noreturn, gnu::noinline]] void dire_unknown(const Context& cx) {
+  for (Cursor at = cx.cursor; at.line < cx.lines; at = Cursor{at.line + 1, 0}) {
+    const std::string_view l = cx.line(at.line);
+    auto i = static_cast<std::size_t>(at.column);
+    while (i < l.size() && token_is_space(static_cast<unsigned char>(l[i]))) ++i;
+    if (i == l.size()) continue;
+    if (std::string_view(";>=[").find(l[i]) != std::string_view::npos) var_unknown(cx);
+    break;
+  }
+  var_unknown(cx, dire_names);
+}
+
+// Under -w, the note that every message of the rest of the group gets once
+// a comment at `bang` ran over a '>': the comment ends at its line end, not
+// at that '>', so the group goes on behind it.
+[[gnu::noinline]] void dire_comment_took_gt(const Context& cx, Cursor bang,
+                                            ReadingNoteScope& note) {
+  note.give(Note{note_place(cx.run->notes, cx.file_name, bang),
+                 "the comment here runs to the end of its line, '>' included"});
+}
 
 }  // namespace
 
@@ -148,6 +169,8 @@ const Statement* statement_find(std::string_view keyword) {
 }
 
 void pass_directive_group(Context& cx) {
+  // Under -w, the note on a comment that took a '>' meant to end the group.
+  ReadingNoteScope comment_note(cx.run->notes);
   for (;;) {
     Variable* sym = nullptr;
     const Statement* k = nullptr;
@@ -155,10 +178,15 @@ void pass_directive_group(Context& cx) {
       const int t = token_get(cx);
       if (t == '!') {
         // A comment runs to the end of its line.
+        const Cursor bang{cx.cursor.line, cx.cursor.column - 1};
+        bool took_gt = false;
         int c;
         do {
           c = token_getc(cx);
+          took_gt = took_gt || c == '>';
         } while (c != '\n' && c != TK_END);
+        if (took_gt && cx.run->notes.on) [[unlikely]]
+          dire_comment_took_gt(cx, bang, comment_note);
         continue;
       }
       if (t == ';') continue;
@@ -172,13 +200,18 @@ void pass_directive_group(Context& cx) {
       }
     }
     if (sym != nullptr) {
+      if (cx.run->notes.on) [[unlikely]]
+        cx.run->notes.hidden.line = nullptr;
       dire_assign(cx, *sym);
       return;
     }
     // The keyword's name ends at the cursor, on its line.
-    if (cx.run->notes.on) [[unlikely]]
-      cx.run->notes.statement_at =
+    if (cx.run->notes.on) [[unlikely]] {
+      NoteState& notes = cx.run->notes;
+      notes.statement_at =
           Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(k->keyword.size())};
+      notes.hidden.line = nullptr;
+    }
     k->run(cx);
     const char c = token_first(cx);
     if (c == ';') continue;

@@ -9,13 +9,43 @@ namespace ryn {
 
 namespace {
 
+enum class Kind { None, Integer, String };
+
+// What the name after a prefix keyword is: an operand, any name at all (of
+// "defined"), or a file variable (of "line" and "eof").
+enum class After { Operand, AnyName, File };
+
+// A keyword in front of an operand, where no variable of its name hides it:
+// the type of what it gives, whether it converts the operand after it (so
+// that operand's type is not checked), and what that operand is.
+struct Prefix {
+  std::string_view name;
+  Kind gives;
+  bool converts;
+  After after;
+};
+
+constexpr Prefix kPrefixes[] = {
+    {"int", Kind::Integer, true, After::Operand},
+    {"string", Kind::String, true, After::Operand},
+    {"esc", Kind::String, false, After::Operand},
+    {"defined", Kind::Integer, false, After::AnyName},
+    {"line", Kind::String, false, After::File},
+    {"eof", Kind::Integer, false, After::File},
+};
+
+const Prefix* prefix_of(std::string_view name) {
+  for (const Prefix& p : kPrefixes)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
 // The notes of expr_expected: the expression read as bytes from `from` on,
 // literals and the indices of substrings passed over, names looked up. The
-// type of the first operand is the expression's; "int", "string" and "#"
-// make the operand after them of the type they give.
+// type of the first operand is the expression's; "#" and the prefix
+// keywords make the operand after them of the type they give.
 void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteList& out) {
   const NoteState& notes = cx.run->notes;
-  enum class Kind { None, Integer, String };
   Kind kind = Kind::None;
   // The operand after a conversion is not checked against the kind.
   bool converted = false;
@@ -24,6 +54,7 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
     if (kind == Kind::None) kind = k;
     converted = false;
   };
+  After after = After::Operand;
   for (Cursor at = from; at.line < cx.lines; at = Cursor{at.line + 1, 0}) {
     const std::string_view l = cx.line(at.line);
     std::size_t i = static_cast<std::size_t>(at.column);
@@ -62,20 +93,27 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
         operand(Kind::Integer);
         continue;
       }
-      const Variable* var = var_find(cx, name);
-      if (var == nullptr && (name == "int" || name == "string" || name == "defined")) {
-        operand(name == "string" ? Kind::String : Kind::Integer);
-        converted = true;
+      if (after == After::AnyName) {
+        after = After::Operand;
         continue;
+      }
+      const Variable* var = var_find(cx, name);
+      if (var == nullptr && after == After::Operand) {
+        if (const Prefix* p = prefix_of(name)) {
+          operand(p->gives);
+          converted = p->converts;
+          after = p->after;
+          continue;
+        }
+      }
+      if (after == After::File) {
+        // The file of "line" or "eof": named, whatever its type here.
+        after = After::Operand;
+        if (var != nullptr) continue;
       }
       const NotePlace place = note_place(notes, cx.file_name, name_at);
       if (var == nullptr) {
-        std::string text = message_format("no variable named '%s'", {name});
-        const std::string near = note_nearest(name, [&cx](auto take) {
-          for (const Variable& v : cx.run->vars.records) take(v.name);
-        });
-        if (!near.empty()) text += message_format("; did you mean '%s'?", {near});
-        out.push_back(Note{place, std::move(text)});
+        out.push_back(Note{place, var_missing_note(cx, name, true)});
         return;
       }
       const Kind k = var->type == VarType::Integer ? Kind::Integer : Kind::String;
@@ -94,9 +132,27 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
 
 }  // namespace
 
+void expr_hide_fault(const Context& cx, std::string text) {
+  HiddenFault& hidden = cx.run->notes.hidden;
+  hidden.note = Note{note_place(cx.run->notes, cx.file_name, cx.cursor), std::move(text)};
+  hidden.line = cx.cursor.line < cx.lines ? cx.line(cx.cursor.line).data() : nullptr;
+  hidden.at = cx.cursor;
+}
+
 void expr_expected(const Context& cx, std::string_view set) {
   fatal_noted(
-      &cx, [&](NoteList& notes) { expr_name_notes(cx, cx.cursor, set, notes); },
+      &cx,
+      [&](NoteList& notes) {
+        expr_name_notes(cx, cx.cursor, set, notes);
+        // A fault hidden in this text, behind the expression's start.
+        const HiddenFault& hidden = cx.run->notes.hidden;
+        const Cursor from = cx.cursor;
+        const bool behind = hidden.at.line > from.line ||
+                            (hidden.at.line == from.line && hidden.at.column >= from.column);
+        if (notes.empty() && hidden.line != nullptr && behind && hidden.at.line < cx.lines &&
+            cx.line(hidden.at.line).data() == hidden.line)
+          notes.push_back(hidden.note);
+      },
       "Expression expected");
 }
 

@@ -26,10 +26,25 @@ template <class... Args>
   fatal(&cx, fmt, args...);
 }
 
+/// Under -w, keeps the fault `text` at the cursor, which ends an attempt
+/// without a message, for the note of expr_expected.
+void expr_hide_fault(const Context& cx, std::string text);
+
+/// A fault of a value (an index out of range, a division by zero): as
+/// expr_fault, and an attempt it ends keeps it under -w (expr_hide_fault).
+template <class... Args>
+[[noreturn, gnu::noinline]] void expr_value_fault(const Context& cx, bool attempt,
+                                                  std::string_view fmt, const Args&... args) {
+  if (!attempt) fatal(&cx, fmt, args...);
+  if (cx.run->notes.on) expr_hide_fault(cx, message_format(fmt, {FmtArg(args)...}));
+  throw AttemptFailed{};
+}
+
 /// The fatal "Expression expected" for the expression at the cursor, which
 /// runs up to a byte of `set` outside quotes; under -w noted with the first
 /// name in it that names no variable (and the defined one nearest to it), or
-/// else the first operand whose type is not that of the first operand.
+/// else the first operand whose type is not that of the first operand, or
+/// else the fault of a value that an attempt over it hid.
 [[noreturn]] void expr_expected(const Context& cx, std::string_view set);
 
 /// The fatal "Expression nested too deeply: maximum is %i".

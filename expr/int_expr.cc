@@ -111,7 +111,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
     if (ops[k] == '*') {
       v = mul(left[k], v);
     } else {
-      if (v == 0) expr_fault(cx, attempt, "Division by zero");
+      if (v == 0) expr_value_fault(cx, attempt, "Division by zero");
       v = divide(left[k], v, ops[k]);
     }
   }
@@ -376,6 +376,8 @@ bool range_read(Context& cx, Range& out, bool attempt) {
   };
   auto out_of_range = [&](std::int32_t at) {
     if (!attempt) fatal(&cx, "String index out of range: %i", at);
+    if (cx.run->notes.on) [[unlikely]]
+      expr_hide_fault(cx, message_format("String index out of range: %i", {at}));
     return fail();
   };
   Range r;

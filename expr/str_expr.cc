@@ -106,7 +106,7 @@ Str str_read_bare_line(const Context& cx, Variable& file) {
     fatal(&cx, "Invalid string range");
   }
   if (static_cast<std::size_t>(r.last) > s.size())
-    expr_fault(cx, attempt, "String index out of range: %i", r.last);
+    expr_value_fault(cx, attempt, "String index out of range: %i", r.last);
   const std::string_view part = s.substr(static_cast<std::size_t>(r.first - 1),
                                          static_cast<std::size_t>(r.last - r.first) + 1);
   token_get(cx);

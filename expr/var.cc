@@ -26,16 +26,36 @@ void var_unknown(const Context& cx, std::span<const std::string_view> others) {
   fatal_noted(
       &cx,
       [&](NoteList& notes) {
-        const std::string near = note_nearest(name, [&](auto take) {
-          for (const Variable& v : cx.run->vars.records) take(v.name);
-          for (const std::string_view k : others) take(k);
-        });
-        if (near.empty()) return;
         // The name ends at the cursor, on its line.
         const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(name.size())};
-        notes.push_back(Note{note_place(cx.run->notes, cx.file_name, at), message_format("did you mean '%s'?", {near})});
+        const NotePlace place = note_place(cx.run->notes, cx.file_name, at);
+        if (!others.empty()) {
+          // A misspelt keyword where a statement begins; the nearest of the
+          // variables and the keywords.
+          const std::string near = note_nearest(name, [&](auto take) {
+            for (const Variable& v : cx.run->vars.records) take(v.name);
+            for (const std::string_view k : others) take(k);
+          });
+          if (!near.empty())
+            notes.push_back(Note{place, message_format("did you mean '%s'?", {near})});
+          return;
+        }
+        notes.push_back(Note{place, var_missing_note(cx, name, false)});
       },
       "'%s' is not a valid function or variable", name);
+}
+
+std::string var_missing_note(const Context& cx, std::string_view name, bool named) {
+  std::string text;
+  if (named) message_append(text, "no variable named '%s'; ", {name});
+  const std::string near = note_nearest(name, [&](auto take) {
+    for (const Variable& v : cx.run->vars.records) take(v.name);
+  });
+  if (!near.empty())
+    message_append(text, "did you mean '%s'?", {near});
+  else
+    message_append(text, "it could be defined with -D %s=...", {name});
+  return text;
 }
 
 Variable& var_typed(Context& cx, VarType type, bool attempt) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -24,6 +25,10 @@ Variable& var_named(Context& cx, bool attempt = false);
 /// two edits among the variables and `others` (the statement keywords where
 /// a statement may begin).
 [[noreturn]] void var_unknown(const Context& cx, std::span<const std::string_view> others = {});
+/// The note text on `name`, which names no variable: the defined variable
+/// nearest to it, else how the command line would define it. `named` puts
+/// "no variable named 'NAME'" in front, for a message that does not say so.
+std::string var_missing_note(const Context& cx, std::string_view name, bool named);
 /// As var_named, and of type `type`, else the fault "Type mismatch: %s
 /// expected" naming that type.
 Variable& var_typed(Context& cx, VarType type, bool attempt = false);

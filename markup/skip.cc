@@ -20,9 +20,40 @@
 
 namespace ryn {
 
+namespace {
+
+const char* section_keyword(SectionKind kind) { return kind == SectionKind::If ? "if" : "while"; }
+
+// The place of the keyword that `behind` stands just behind.
+Cursor keyword_at(Cursor behind, std::string_view keyword) {
+  return Cursor{behind.line, behind.column - static_cast<std::int32_t>(keyword.size())};
+}
+
+}  // namespace
+
 void section_unclosed(Context& cx) {
   const Section& s = cx.sections.back();
-  fatal_at(cx, s.opened, "'%s' without 'end'", s.kind == SectionKind::If ? "if" : "while");
+  fatal_noted_at(
+      cx, s.opened,
+      [&](NoteList& notes) {
+        // The "end" missing may be that of the section closed last inside
+        // this one, which then took this one's; not so when that section
+        // ended on the line it began.
+        if (s.inner_opened.line < 0 || s.inner_opened.line == s.inner_end.line) return;
+        const NoteState& state = cx.run->notes;
+        const char* inner = section_keyword(s.inner_kind);
+        const NotePlace end = note_place(state, cx.file_name, keyword_at(s.inner_end, "end"));
+        const NotePlace opened = note_place(state, cx.file_name, s.opened);
+        if (!end.file || !opened.file) return;
+        std::string text = message_format("this '%s' was closed by the 'end' at ", {inner});
+        if (*end.file != *opened.file)
+          message_append(text, "%s:", {*end.file});
+        message_append(text, "%i:%i; an 'end' of its own may be missing",
+                       {end.at.line + 1, end.at.column + 1});
+        notes.push_back(Note{note_place(state, cx.file_name, keyword_at(s.inner_opened, inner)),
+                             std::move(text)});
+      },
+      "'%s' without 'end'", section_keyword(s.kind));
 }
 
 namespace {
@@ -414,12 +445,13 @@ class Skipper {
     }
     if (confined_ != kNotConfined) {
       // Inside a tag passed over, no keyword ends the skip.
-      if (st.effect == SectionEffect::Closes && cx_.sections.size() > confined_) cx_.sections.pop_back();
+      if (st.effect == SectionEffect::Closes && cx_.sections.size() > confined_)
+        section_close(cx_.sections, cx_.cursor);
       return nullptr;
     }
     const bool own = cx_.sections.size() == outer_;
     if (st.effect == SectionEffect::Closes && !own) {
-      cx_.sections.pop_back();
+      section_close(cx_.sections, cx_.cursor);
       return nullptr;
     }
     if (st.effect == SectionEffect::Continues && (!own || until_ != SkipUntil::Part)) return nullptr;

@@ -76,7 +76,15 @@ void tag_began_note(const Context& cx, NoteList& out) {
   const std::string_view l = cx.line(cx.cursor.line);
   const auto at = static_cast<std::size_t>(cx.cursor.column);
   if (at >= l.size() || l[at] != '(') return;
-  const NoteState& notes = cx.run->notes;
+  NoteState& notes = cx.run->notes;
+  // Once for each place in the files the author wrote: a loop or a rule
+  // called again reads the same tag again.
+  const NotePlace place = note_place(notes, cx.file_name, notes.lt);
+  if (place.file && !notes.warned_once
+                         .emplace(std::string(place.file->data(), place.file->size()),
+                                  place.at.line, place.at.column)
+                         .second)
+    return;
   const Str& name = token_text(cx);
   const std::string near = note_nearest(name, [&cx](auto take) {
     for (const Rule& rule : cx.run->rules.oldest_first()) take(rule.name);
@@ -85,8 +93,7 @@ void tag_began_note(const Context& cx, NoteList& out) {
       &cx, notes.lt, MessageKind::Warning,
       [&](NoteList& list) {
         if (!near.empty())
-          list.push_back(Note{note_place(notes, cx.file_name, notes.lt),
-                              message_format("did you mean '%s'?", {near})});
+          list.push_back(Note{place, message_format("did you mean '%s'?", {near})});
       },
       "Tag <%s( names no rule", name);
 }

@@ -162,6 +162,32 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
       "Wrong number of actual parameters");
 }
 
+// The fatal `fmt` (with the token text) about an actual parameter at `at`
+// that holds a byte no name holds and is not quoted; under -w noted with
+// the value quoted, up to the ',' or ')' on its line.
+[[noreturn, gnu::noinline]] void rule_unquoted_value(const Context& cx, Cursor at,
+                                                     std::string_view fmt) {
+  fatal_noted(
+      &cx,
+      [&](NoteList& notes) {
+        if (at.line >= cx.lines) return;
+        const std::string_view l = cx.line(at.line);
+        const auto from = static_cast<std::size_t>(std::max(at.column, 0));
+        std::size_t to = std::min(l.find_first_of(",)", from), l.size());
+        while (to > from && token_is_space(static_cast<unsigned char>(l[to - 1]))) --to;
+        const std::string_view value = l.substr(from, to - from);
+        if (value.empty() || value.find_first_of("\"'\\") != std::string_view::npos) return;
+        std::size_t odd = 0;
+        while (odd < value.size() && token_is_name_char(static_cast<unsigned char>(value[odd])))
+          ++odd;
+        if (odd == value.size()) return;
+        notes.push_back(Note{note_place(cx.run->notes, cx.file_name, at),
+                             message_format("a value holding '%c' is written in quotes: \"%s\"",
+                                            {value[odd], value})});
+      },
+      fmt, token_text(cx));
+}
+
 // Appends to `bytes` the part of an actual parameter that the token `t` just
 // read begins: a name or a literal, or under -a a directive group, which
 // runs and gives what it prints as it stands. False for any other token.
@@ -212,13 +238,28 @@ bool rule_actual_goes_on(const Context& cx) {
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
-    if (!rule_actual_part(cx, t, bytes))
-      fatal(&cx, "Invalid actual parameter: '%s'", token_text(cx));
+    if (!rule_actual_part(cx, t, bytes)) {
+      // The token ends at the cursor, on its line.
+      const std::size_t size = token_text(cx).size();
+      const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(size)};
+      rule_unquoted_value(cx, at, "Invalid actual parameter: '%s'");
+    }
+    // A name ends at the cursor, on its line.
+    const Cursor value_at{cx.cursor.line,
+                          cx.cursor.column - static_cast<std::int32_t>(token_text(cx).size())};
+    const bool name = t == TK_NAME;
     while (rule_actual_goes_on(cx)) rule_actual_part(cx, token_get(cx), bytes);
+    const Cursor after = cx.cursor;
     ends.push_back(bytes.size());
     t = token_get(cx);
     if (t == ')') break;
-    if (t != ',') fatal(&cx, "',' expected instead of '%s'", token_text(cx));
+    if (t != ',') {
+      // A byte right behind a name that no name holds: the value goes on.
+      if (name && cx.cursor.line == after.line &&
+          cx.cursor.column == after.column + static_cast<std::int32_t>(token_text(cx).size()))
+        rule_unquoted_value(cx, value_at, "',' expected instead of '%s'");
+      fatal(&cx, "',' expected instead of '%s'", token_text(cx));
+    }
   }
   if (ends.size() != rule.params.size()) rule_wrong_count(cx, rule, ends.size());
   if (own) {
@@ -235,6 +276,21 @@ bool rule_actual_goes_on(const Context& cx) {
   plain = is_plain_text(kept);
 }
 
+// Under -w, a call of `rule` inside an expansion of `rule` itself: most
+// often an element of the rule's name meant to be written as it stands.
+// Every message about the call's actual parameters notes it.
+[[gnu::noinline]] void rule_self_call_note(const Context& cx, const Rule& rule,
+                                           ReadingNoteScope& note) {
+  const NoteState& notes = cx.run->notes;
+  for (const NoteFrame& f : notes.frames) {
+    if (f.rule != &rule) continue;
+    note.give(Note{note_place(notes, cx.file_name, notes.lt),
+                   message_format("'<%s' here is a call of rule '%s', inside its own expansion",
+                                  {rule.name, rule.name})});
+    return;
+  }
+}
+
 // Reads the actual parameters of a call of `rule` from `cx` into the call
 // buffers; none when the rule has no formal parameters. The token text
 // is then that of the last token read, ")", unless the body has a reference:
@@ -245,6 +301,9 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
   values.clear();
   Actuals actuals;
   if (rule.params.empty()) return actuals;
+  ReadingNoteScope self_call(cx.run->notes);
+  if (cx.run->notes.on) [[unlikely]]
+    rule_self_call_note(cx, rule, self_call);
   if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
     if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
     if (values.size() != rule.params.size()) rule_wrong_count(cx, rule, values.size());

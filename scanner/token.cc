@@ -31,6 +31,11 @@ void token_name(Context& cx) {
 
 // "EOF inside a string", noted under -w with where the string began.
 [[gnu::noinline]] void token_eof_in_string(const Context& cx, Cursor opened) {
+  RunState& run = *cx.run;
+  const char* line = cx.line(opened.line).data();
+  if (run.unclosed_string_line == line && run.unclosed_string_at == opened) return;
+  run.unclosed_string_line = line;
+  run.unclosed_string_at = opened;
   warn_noted(
       &cx,
       [&](NoteList& notes) {

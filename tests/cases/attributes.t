@@ -308,7 +308,6 @@ copied as it stands, as before.
    out noeol |<p class="
    stderr    |Warning. No rule file loaded
              |a.txt:2:1. Warning. EOF inside a string
-             |a.txt:2:1. Warning. EOF inside a string
              |a.txt:1:18. Error! Expression expected
    status 1
 

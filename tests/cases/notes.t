@@ -268,6 +268,73 @@ r.txt:3:7. Note: in rule 'wrap'
 a.txt:1:1. Note: called here
 --- status 1
 
+### a rule's body that calls the rule itself notes the call
+An element named like the rule, meant to be written as it stands, is a call.
+--- file r.txt
+<entry($t)> = [<entry><title>$t</title></entry>]
+--- file a.txt
+<entry(x)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+--- stderr
+a.txt:1:8. Error! '(' expected instead of '>'
+r.txt:1:16. Note: '<entry' here is a call of rule 'entry', inside its own expansion
+r.txt:1:23. Note: in rule 'entry'
+a.txt:1:1. Note: called here
+--- status 1
+
+### an unquoted value that holds a byte no name holds is noted with the value quoted
+--- file r.txt
+<card($a, $b)> = [<img src="$b" alt="$a">]
+--- file a.txt
+<card(galette, img/galette.jpg )>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+--- stderr
+a.txt:1:20. Error! ',' expected instead of '/'
+a.txt:1:16. Note: a value holding '/' is written in quotes: "img/galette.jpg"
+--- status 1
+
+### a value that begins with a byte no name holds is noted with the value quoted
+--- file r.txt
+<card($a, $b)> = [<img src="$b" alt="$a">]
+--- file a.txt
+<card(x,
+  -1)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+--- stderr
+a.txt:2:4. Error! Invalid actual parameter: '-'
+a.txt:2:3. Note: a value holding '-' is written in quotes: "-1"
+--- status 1
+
+### without -w the values and the call stand alone
+--- file r.txt
+<card($a, $b)> = [<img src="$b" alt="$a">]
+<entry($t)> = [<entry><title>$t</title></entry>]
+--- file a.txt
+<entry(x)>
+--- args
+-r
+r.txt
+a.txt
+--- out a.txt.html noeol
+--- stderr
+a.txt:1:8. Error! '(' expected instead of '>'
+--- status 1
+
 ### without -w a wrong number of values stands alone
 --- file r.txt
 <!-- notes -->
@@ -306,6 +373,42 @@ a.txt:1:34. Warning. Tag <ntoe( names no rule
 a.txt:1:34. Note: did you mean 'note'?
 a.txt:1:50. Warning. Tag <no( names no rule
 a.txt:1:50. Note: did you mean 'note'?
+
+### a start tag named like no rule is warned of once at its place, however often it is read
+A loop reads it in each round, and each call of a rule reads its body again.
+--- file r.txt
+<card($n)> = [<div>$n</div>]
+<li($t)> = [<crad($t)>]
+--- file a.txt
+<\ var i = 3; while 0 < i >
+<crad(x)></crad>
+<\ dec i; end >
+<crad(y)></crad><li(a)><li(b)>
+--- args
+-w
+-r
+r.txt
+a.txt
+--- out a.txt.html
+
+<crad(x)></crad>
+
+<crad(x)></crad>
+
+<crad(x)></crad>
+
+<crad(y)></crad><crad(a)>
+<crad(b)>
+
+--- stderr
+a.txt:2:1. Warning. Tag <crad( names no rule
+a.txt:2:1. Note: did you mean 'card'?
+a.txt:4:1. Warning. Tag <crad( names no rule
+a.txt:4:1. Note: did you mean 'card'?
+a.txt:4:1. Warning. Tag <crad( names no rule
+r.txt:2:13. Note: did you mean 'card'?
+r.txt:2:13. Note: in rule 'li'
+a.txt:4:17. Note: called here
 
 ### a rule file that ends inside a comment or a body notes where it began
 --- file c.txt
@@ -527,13 +630,11 @@ a.txt:1:22. Error! Can't open file 'none.txt'
              |a.txt:3:1. Error! EOF inside a CDATA section
              |a.txt:2:3. Note: the section began here
    status    1
--- a string in a directive group
+-- a string in a directive group: one warning, though two attempts read it
    args      -w
    file      |<\ echo "abc
    out noeol |
    stderr    |Warning. No rule file loaded
-             |a.txt:2:1. Warning. EOF inside a string
-             |a.txt:1:9. Note: the string began here
              |a.txt:2:1. Warning. EOF inside a string
              |a.txt:1:9. Note: the string began here
              |a.txt:1:8. Error! Expression expected
@@ -542,7 +643,6 @@ a.txt:1:22. Error! Can't open file 'none.txt'
    file      |<\ echo "abc
    out noeol |
    stderr    |Warning. No rule file loaded
-             |a.txt:2:1. Warning. EOF inside a string
              |a.txt:2:1. Warning. EOF inside a string
              |a.txt:1:8. Error! Expression expected
    status    1
@@ -589,7 +689,7 @@ a.txt:1:22. Error! Can't open file 'none.txt'
    out noeol |
    stderr    |Warning. No rule file loaded
              |a.txt:1:31. Error! Expression expected
-             |a.txt:1:32. Note: no variable named 'total'
+             |a.txt:1:32. Note: no variable named 'total'; it could be defined with -D total=...
    status    1
 -- an integer variable in a string sum
    args      -w
@@ -613,6 +713,46 @@ a.txt:1:22. Error! Can't open file 'none.txt'
              |a.txt:1:28. Error! Expression expected
              |a.txt:1:46. Note: 's' is a string; 'int s' converts it
    status    1
+-- a misspelt variable after esc, as after string
+   args      -w -D title=x
+   file      |<\ echo esc titel >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:8. Error! Expression expected
+             |a.txt:1:13. Note: no variable named 'titel'; did you mean 'title'?
+   status    1
+-- esc takes a string, not an integer
+   args      -w
+   file      |<\ var n = 1; echo esc n >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:19. Error! Expression expected
+             |a.txt:1:24. Note: 'n' is an integer; 'string n' converts it
+   status    1
+-- the name after defined is no variable to look up
+   args      -w
+   file      |<\ var s = "a"; echo defined nothing + s >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:21. Error! Expression expected
+             |a.txt:1:40. Note: 's' is a string; 'int s' converts it
+   status    1
+-- a variable printed by its name alone, defined nowhere: no keyword is suggested
+   args      -w
+   file      |<\ year >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:8. Error! 'year' is not a valid function or variable
+             |a.txt:1:4. Note: it could be defined with -D year=...
+   status    1
+-- a variable printed by its name alone, with a variable near it
+   args      -w
+   file      |<\ var yaer = 1; yeer >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:22. Error! 'yeer' is not a valid function or variable
+             |a.txt:1:18. Note: did you mean 'yaer'?
+   status    1
 -- a misspelt keyword where a statement begins
    args      -w
    file      |<\ var price = 1; ecoh price >
@@ -629,9 +769,132 @@ a.txt:1:22. Error! Can't open file 'none.txt'
              |a.txt:1:36. Error! 'pirce' is not a valid function or variable
              |a.txt:1:31. Note: did you mean 'price'?
    status    1
+-- a name defined nowhere inside an integer expression
+   args      -w
+   file      |<\ var price = 1; price = 2 * year >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:35. Error! 'year' is not a valid function or variable
+             |a.txt:1:31. Note: it could be defined with -D year=...
+   status    1
 -- the same without -w
    file      |<\ var price = 1; price = 2 * pirce >
    out noeol |
    stderr    |Warning. No rule file loaded
              |a.txt:1:36. Error! 'pirce' is not a valid function or variable
+   status    1
+
+### a directive group or a section that ran on past what was meant to end it
+--- table
+-- a comment that took the group's '>'
+   args      -w
+   file      |<\ ! a comment >
+             |<p>hi</p>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:2. Error! Name expected instead of '<'
+             |a.txt:1:4. Note: the comment here runs to the end of its line, '>' included
+   status    1
+-- the same without -w
+   file      |<\ ! a comment >
+             |<p>hi</p>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:2. Error! Name expected instead of '<'
+   status    1
+-- a comment without '>' is no cause
+   args      -w
+   file      |<\ ! a comment
+             |<p>hi</p>
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:2:2. Error! Name expected instead of '<'
+   status    1
+-- an if inside a loop that took the loop's end
+   args      -w
+   file      |<\ var n = 2; while 0 < n >
+             |<\ if n == 1 >one
+             |<\ dec n; end >
+   out noeol |
+             |
+             |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:20. Error! 'while' without 'end'
+             |a.txt:2:4. Note: this 'if' was closed by the 'end' at 3:11; an 'end' of its own may be missing
+   status    1
+-- the same without -w
+   file      |<\ var n = 2; while 0 < n >
+             |<\ if n == 1 >one
+             |<\ dec n; end >
+   out noeol |
+             |
+             |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:20. Error! 'while' without 'end'
+   status    1
+-- an if skipped with its loop, its end taken from the loop
+   args      -w
+   file      |<\ while 0 >
+             |<\ if 1 >
+             |x <\ end >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:9. Error! 'while' without 'end'
+             |a.txt:2:4. Note: this 'if' was closed by the 'end' at 3:6; an 'end' of its own may be missing
+   status    1
+-- an if that ends on its own line took nothing
+   args      -w
+   file      |<\ while 0 >
+             |<\ if 1 > x <\ end >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:9. Error! 'while' without 'end'
+   status    1
+
+### the fault of a value that an attempt hid is noted under "Expression expected"
+--- table
+-- a substring out of range in echo
+   args      -w
+   file      |<\ var s = "abcde"; echo s[2:6] >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:25. Error! Expression expected
+             |a.txt:1:32. Note: String index out of range: 6
+   status    1
+-- the same without -w
+   file      |<\ var s = "abcde"; echo s[2:6] >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:25. Error! Expression expected
+   status    1
+-- in let, in a condition and in a string sum
+   args      -w
+   file      |<\ var s = "abcde"; let t = s[2:3]; if s[1:1] == "a"; echo "x" + s[0:2]; end >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:59. Error! Expression expected
+             |a.txt:1:70. Note: String index out of range: 0
+   status    1
+-- an empty value's first bytes
+   args      -w
+   file      |<\ var date = ""; echo date[1:4] >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:23. Error! Expression expected
+             |a.txt:1:33. Note: String index out of range: 4
+   status    1
+-- a division by zero in an integer sum turned string
+   args      -w
+   file      |<\ var n = 0; echo 5 / n + "x" >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:19. Error! Expression expected
+             |a.txt:1:27. Note: Division by zero
+   status    1
+-- an assignment reads strictly: the fault is the message
+   args      -w
+   file      |<\ var s = "abcde", t = ""; t = s[2:6] >
+   out noeol |
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:39. Error! String index out of range: 6
    status    1
