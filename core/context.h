@@ -82,7 +82,7 @@ struct Context {
   /// The sections open in this text (a child starts with none).
   SectionList sections;
   /// Where the pass stands in this text (a child starts in plain text).
-  Place place = Place::Text;
+  Place place;
 
   /// The modes in force.
   Modes mode;

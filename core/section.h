@@ -6,7 +6,6 @@
 
 #include "base/memory.h"
 #include "core/cursor.h"
-#include "core/pass_place.h"
 
 namespace ryn {
 
@@ -27,9 +26,6 @@ struct Section {
   bool finished = false;
   /// while: how often the condition has held since the loop was entered.
   std::int32_t rounds = 0;
-  /// Where the pass stood at that keyword (inside a tag or raw text under
-  /// -a, else plain text): a loop goes back to this place too.
-  Place place = Place::Text;
   /// The last section closed directly inside this one: its kind, just behind
   /// its keyword, and just behind the "end" that closed it (line -1: none),
   /// for the note on a section whose "end" an inner one may have taken.

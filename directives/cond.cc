@@ -193,7 +193,6 @@ Step cond_if(Context& cx) {
   const Cursor at = cx.cursor;
   const bool holds = cond_eval(cx);
   Section s{SectionKind::If, at, holds};
-  s.place = cx.place;
   cx.sections.push_back(s);
   return holds ? kRun : skip_after_statement(cx, SkipUntil::Part);
 }
@@ -225,15 +224,14 @@ Step cond_end(Context& cx) {
     section_close(cx.sections, end);
     return kRun;
   }
+  // Inside a tag or raw text the place stays where the written bytes left
+  // it: the loop's text goes on from there.
   cx.cursor = s.opened;
-  // Inside a tag or raw text, back at the place of the loop's keyword.
-  place_set(cx, s.place);
   return cond_loop(cx);
 }
 
 Step cond_while(Context& cx) {
   Section s{SectionKind::While, cx.cursor};
-  s.place = cx.place;
   cx.sections.push_back(s);
   return cond_loop(cx);
 }

@@ -294,7 +294,7 @@ void dire_echo(Context& cx) {
       RYN_ASSERT(cx.run, 0, "dire");
     if (token_first(cx) != ',') return;
     // A reference is markup, which a value inside a tag or raw text cannot hold.
-    out.write(cx.mode.html && !cx.mode.xml && cx.place == Place::Text ? "&nbsp;" : " ");
+    out.write(cx.mode.html && !cx.mode.xml && cx.place.is(PlaceKind::Text) ? "&nbsp;" : " ");
   }
 }
 

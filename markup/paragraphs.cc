@@ -10,6 +10,7 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/names.h"
+#include "markup/place.h"
 #include "markup/raw_text.h"
 #include "markup/tags.h"
 #include "scanner/load.h"
@@ -90,9 +91,9 @@ class ParOpaque {
             if (modern_) e = tag_name_end(l, e);
             const std::string_view name(p + k, e - k);
             if (!opaque_name(name) && !opaque_rule(name)) {
-              char quote = 0;
+              Place place(PlaceKind::Name);
               const std::size_t gt =
-                  e < n && p[e] == '>' ? e : scan_tag_end(p, e, n, quote, !modern_);
+                  e < n && p[e] == '>' ? e : place_tag_end(p, e, n, place, reading_);
               if (gt < n) {
                 j = gt + 1;
                 continue;
@@ -171,7 +172,7 @@ class ParOpaque {
       opened_ = true;
       return find_seq("]]>");
     }
-    if (c == '!' || c == '?') return tag_rest();
+    if (c == '!' || c == '?') return tag_rest(Place(PlaceKind::Declaration));
     if (c == '\\') {
       at_.column += 1;
       return group();
@@ -318,12 +319,13 @@ class ParOpaque {
 
   // Behind the '>' that ends a tag, quoted runs passed over as the pass
   // copies them; false when the tag runs to the end of the text.
-  bool tag_rest() {
-    const bool escapes = !modern_;
-    char quote = 0;
-    for (; !at_end(); next_line()) {
+  // A declaration or processing instruction is read from its own place.
+  bool tag_rest(Place from = Place(PlaceKind::Name)) {
+    Place place = from;
+    const TagReading reading = from.is(PlaceKind::Declaration) ? quotes_reading_ : reading_;
+    for (; !at_end(); place = place_step(place, '\n', 0, reading), next_line()) {
       const std::string_view l = line(at_.line);
-      const std::size_t j = scan_tag_end(l.data(), column(), l.size(), quote, escapes);
+      const std::size_t j = place_tag_end(l.data(), column(), l.size(), place, reading);
       if (j < l.size()) {
         // Before a '>' outside quotes stands a byte outside them, or the
         // closing quote.
@@ -395,6 +397,8 @@ class ParOpaque {
   const bool html5_ = cx_.html5_markup();
   const bool modern_ = cx_.modern_markup();
   const bool xml_ = cx_.xml_markup();
+  const TagReading reading_ = place_reading(cx_);
+  const TagReading quotes_reading_ = place_quotes_reading(cx_);
   Cursor at_;
   bool opened_ = false;
   bool open_markup_ = false;

@@ -7,6 +7,7 @@
 #include "base/output.h"
 #include "base/scope_exit.h"
 #include "core/diag.h"
+#include "markup/names.h"
 #include "markup/pass.h"
 #include "markup/skip.h"
 
@@ -22,8 +23,8 @@ std::string_view place_reference(Place p, unsigned char c) {
     case '>': return "&gt;";
     default: break;
   }
-  if (p == Place::Double) return c == '"' ? "&quot;" : std::string_view();
-  if (p == Place::Single) return c == '\'' ? "&#39;" : std::string_view();
+  if (p.is(PlaceKind::Double)) return c == '"' ? "&quot;" : std::string_view();
+  if (p.is(PlaceKind::Single)) return c == '\'' ? "&#39;" : std::string_view();
   // An unquoted value ends at white space and cannot hold a quote, '=' or
   // '`' as HTML reads it.
   switch (c) {
@@ -43,7 +44,7 @@ std::string_view place_reference(Place p, unsigned char c) {
 
 // The writer behind the output that a group inside a tag or raw text writes
 // to: each piece handed over goes out escaped for the context's place as it
-// is when the piece is handed over (place_set hands over before it moves).
+// is when the piece is handed over.
 class PlaceWriter final : public OutputSink {
  public:
   PlaceWriter(Context& cx, Output& to, int last, bool glue)
@@ -52,27 +53,35 @@ class PlaceWriter final : public OutputSink {
 
   void take(std::string_view s) noexcept override {
     Place& place = cx_.place;
-    switch (place) {
-      case Place::Name:
+    switch (place.kind) {
+      case PlaceKind::Name:
         if (glue_ && last_ == 0 && place_runs_on_name(static_cast<unsigned char>(s[0])))
           to_.put(' ');
         [[fallthrough]];
-      case Place::Between:
-      case Place::Text:
-      case Place::Actual:
+      case PlaceKind::Between:
+      case PlaceKind::AttrName:
+      case PlaceKind::AfterAttr:
+      case PlaceKind::SelfClose:
+      case PlaceKind::Text:
+      case PlaceKind::EndTag:
+      case PlaceKind::Declaration:
+      case PlaceKind::Comment:
+      case PlaceKind::Textarea:
+      case PlaceKind::Title:
+      case PlaceKind::Actual:
         to_.write(s);
         last_ = static_cast<unsigned char>(s.back());
         return;
-      case Place::Equals:
-        place = Place::Unquoted;
+      case PlaceKind::Equals:
+        place = Place(PlaceKind::Unquoted);
         [[fallthrough]];
-      case Place::Unquoted:
-      case Place::Double:
-      case Place::Single:
+      case PlaceKind::Unquoted:
+      case PlaceKind::Double:
+      case PlaceKind::Single:
         escape(place, s);
         return;
-      case Place::Script:
-      case Place::Style:
+      case PlaceKind::Script:
+      case PlaceKind::Style:
         raw(s);
         return;
     }
@@ -112,13 +121,21 @@ class PlaceWriter final : public OutputSink {
 
 }  // namespace
 
-Place place_after(Place from, std::string_view text, bool escapes, unsigned char& before) {
+Place place_after(Place from, std::string_view text, TagReading reading, unsigned char& before) {
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    from = place_next(from, b, before, escapes);
+    from = place_step(from, b, before, reading);
     before = b;
   }
   return from;
+}
+
+Place place_opened(std::string_view name) {
+  if (tag_name_equal(name, "script")) return Place(PlaceKind::Script);
+  if (tag_name_equal(name, "style")) return Place(PlaceKind::Style);
+  if (tag_name_equal(name, "textarea")) return Place(PlaceKind::Textarea);
+  if (tag_name_equal(name, "title")) return Place(PlaceKind::Title);
+  return Place();
 }
 
 namespace {
@@ -203,7 +220,7 @@ Str place_group_value(Context& cx) {
   {
     Output collect(sink);
     cx.out = &collect;
-    cx.place = Place::Actual;
+    cx.place = Place(PlaceKind::Actual);
     const ScopeExit back([&cx, &to, outer] {
       cx.out = &to;
       cx.place = outer;
@@ -215,12 +232,6 @@ Str place_group_value(Context& cx) {
   sink.check();
   sections.close();
   return value;
-}
-
-void place_set(Context& cx, Place p) {
-  if (cx.place == p) return;
-  if (cx.out != nullptr && !cx.out->flush()) fatal(&cx, "I/O error");
-  cx.place = p;
 }
 
 void PlaceSections::close() {

@@ -3,62 +3,322 @@
 // a place, escaped so that it cannot end that place early.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/context.h"
 #include "core/pass_place.h"
+#include "markup/byte_scan.h"
 #include "scanner/token.h"
 
 namespace ryn {
 
+/// How the bytes of a tag are read; one for a run, chosen by place_reading.
+enum class TagReading : std::uint8_t {
+  /// The classic markup without -a: a quote opens a quoted run wherever it
+  /// stands outside one, and the same quote closes it unless a backslash
+  /// stands right before it.
+  Classic,
+  /// HTML5 or XML markup without -a: the same, with no backslash.
+  Quotes,
+  /// Under -a, in any markup: as the HTML tokenizer reads a tag. A value is
+  /// quoted only when the quote comes right behind '=' (blanks allowed); a
+  /// quote inside a name or an unquoted value is an ordinary byte, and a
+  /// backslash is one always. What a group prints is escaped for the place
+  /// a browser sees, so the two must agree.
+  Html,
+};
+
+/// The reading that follows quotes anywhere, as the markup of `cx` asks:
+/// the reading of declarations and processing instructions, which hold no
+/// group, under -a too.
+inline TagReading place_quotes_reading(const Context& cx) {
+  return cx.modern_markup() ? TagReading::Quotes : TagReading::Classic;
+}
+
+/// The reading of tags for the run of `cx`.
+inline TagReading place_reading(const Context& cx) {
+  return cx.mode.attributes ? TagReading::Html : place_quotes_reading(cx);
+}
+
 /// Whether `p` is inside a quoted attribute value, where '>' ends nothing.
-inline bool place_quoted(Place p) { return p == Place::Double || p == Place::Single; }
+inline bool place_quoted(Place p) { return p.is(PlaceKind::Double) || p.is(PlaceKind::Single); }
 
 /// Whether `p` is inside the raw text of a script or style element.
-inline bool place_raw(Place p) { return p == Place::Script || p == Place::Style; }
+inline bool place_raw(Place p) { return p.is(PlaceKind::Script) || p.is(PlaceKind::Style); }
+
+/// Whether `p` is a place inside a start tag (or a rule call's rest).
+inline bool place_in_tag(Place p) {
+  return p.kind >= PlaceKind::Name && p.kind <= PlaceKind::SelfClose;
+}
+
+/// Whether `p` is between attributes, where what is printed must be
+/// attributes: right behind the name, before or in an attribute's name,
+/// behind it, or behind a '/'.
+inline bool place_between(Place p) {
+  switch (p.kind) {
+    case PlaceKind::Name:
+    case PlaceKind::Between:
+    case PlaceKind::AttrName:
+    case PlaceKind::AfterAttr:
+    case PlaceKind::SelfClose:
+      return true;
+    default:
+      return false;
+  }
+}
 
 /// Whether a byte `c` written right behind a tag's name would run on the
 /// name, as HTML reads it: anything but white space, '/' and '>'.
 inline bool place_runs_on_name(unsigned char c) { return !token_is_space(c) && c != '/' && c != '>'; }
 
-/// The place behind the literal byte `c` of a start tag, read at `p` (a place
-/// inside a tag; a '>' outside quotes ends the tag and is the caller's), with
-/// `before` the byte in front of it on its line (0 for none). Quotes are
-/// followed as the copy of a tag without groups follows them, so that a tag
-/// ends where it would without -a: a quote opens a quoted run wherever it
-/// stands outside one, and closes it at the same quote, which in the classic
-/// markup (`escapes`) a backslash right before it shields.
-inline Place place_next(Place p, unsigned char c, unsigned char before, bool escapes) {
-  switch (p) {
-    case Place::Double:
-    case Place::Single: {
-      const char quote = p == Place::Double ? '"' : '\'';
-      return c == quote && !(escapes && before == '\\') ? Place::Between : p;
-    }
-    default:
-      break;
-  }
-  if (c == '"') return Place::Double;
-  if (c == '\'') return Place::Single;
-  switch (p) {
-    case Place::Name:
-      // What continues a name in any markup (a tag rule's element, `<a-b`)
-      // still stands right behind it.
-      return token_is_name_char(c) || c == '-' || c == ':' ? Place::Name
-             : c == '=' ? Place::Equals : Place::Between;
-    case Place::Equals:
-      return token_is_space(c) ? Place::Equals : Place::Unquoted;
-    case Place::Unquoted:
-      return token_is_space(c) ? Place::Between : Place::Unquoted;
-    default:
-      return c == '=' ? Place::Equals : Place::Between;
+/// The blanks of a tag as HTML reads them (no vertical tab).
+inline bool place_is_blank(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+/// The place a start tag named `name` (its '>' read) opens under HTML5
+/// markup: raw text for script and style, escapable raw text for textarea
+/// and title, else plain text.
+Place place_opened(std::string_view name);
+
+namespace place_detail {
+
+// The raw text kinds' element names, as their end tags spell them.
+inline std::string_view raw_name(PlaceKind k) {
+  switch (k) {
+    case PlaceKind::Script: return "script";
+    case PlaceKind::Style: return "style";
+    case PlaceKind::Textarea: return "textarea";
+    default: return "title";
   }
 }
 
-/// The place behind `text`, literal bytes of a start tag read from `from`
-/// (place_next for each); `before` is the byte in front of it, and becomes
-/// its last byte.
-Place place_after(Place from, std::string_view text, bool escapes, unsigned char& before);
+inline unsigned char lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+// One byte of raw text: a step along "</name", blanks and '>', or back to
+// the start of it.
+inline Place raw_step(Place p, unsigned char c) {
+  const std::string_view name = raw_name(p.kind);
+  const std::size_t full = 2 + name.size();
+  const std::size_t r = p.run;
+  if (r == 1 && c == '/') return Place(p.kind, 2);
+  if (r >= 2 && r < full && lower(c) == static_cast<unsigned char>(name[r - 2]))
+    return Place(p.kind, static_cast<std::uint8_t>(r + 1));
+  if (r >= full) {
+    if (token_is_space(c)) return Place(p.kind, static_cast<std::uint8_t>(full + 1));
+    if (c == '>') return Place();
+  }
+  return Place(p.kind, c == '<' ? 1 : 0);
+}
+
+// One byte of a start tag read as the HTML tokenizer reads it.
+inline Place html_step(Place p, unsigned char c) {
+  switch (p.kind) {
+    case PlaceKind::Double:
+      return c == '"' ? Place(PlaceKind::Between) : p;
+    case PlaceKind::Single:
+      return c == '\'' ? Place(PlaceKind::Between) : p;
+    case PlaceKind::Equals:
+      if (place_is_blank(c)) return p;
+      if (c == '"') return Place(PlaceKind::Double);
+      if (c == '\'') return Place(PlaceKind::Single);
+      return c == '>' ? Place() : Place(PlaceKind::Unquoted);
+    case PlaceKind::Unquoted:
+      if (place_is_blank(c)) return Place(PlaceKind::Between);
+      return c == '>' ? Place() : p;
+    case PlaceKind::Name:
+      if (place_is_blank(c)) return Place(PlaceKind::Between);
+      if (c == '/') return Place(PlaceKind::SelfClose);
+      return c == '>' ? Place() : p;
+    case PlaceKind::AttrName:
+      if (place_is_blank(c)) return Place(PlaceKind::AfterAttr);
+      if (c == '=') return Place(PlaceKind::Equals);
+      break;
+    case PlaceKind::AfterAttr:
+      if (place_is_blank(c)) return p;
+      if (c == '=') return Place(PlaceKind::Equals);
+      break;
+    default:  // Between, SelfClose
+      if (place_is_blank(c)) return Place(PlaceKind::Between);
+      break;
+  }
+  if (c == '/') return Place(PlaceKind::SelfClose);
+  if (c == '>') return Place();
+  return Place(PlaceKind::AttrName);
+}
+
+// One byte of a tag read with quotes followed anywhere (Classic, Quotes):
+// only the quoted runs and the '>' that ends the tag are told apart.
+inline Place quotes_step(Place p, unsigned char c, unsigned char before, bool escapes) {
+  if (place_quoted(p)) {
+    const char quote = p.is(PlaceKind::Double) ? '"' : '\'';
+    return c == quote && !(escapes && before == '\\') ? Place(PlaceKind::Between) : p;
+  }
+  if (c == '"') return Place(PlaceKind::Double);
+  if (c == '\'') return Place(PlaceKind::Single);
+  if (c == '>') return Place();
+  // What continues a name in any markup (a tag rule's element, `<a-b`)
+  // still stands right behind it.
+  if (p.is(PlaceKind::Name) && (token_is_name_char(c) || c == '-' || c == ':')) return p;
+  if (p.kind == PlaceKind::Declaration || p.kind == PlaceKind::EndTag) return p;
+  if (c == '=') return Place(PlaceKind::Equals);
+  if (p.is(PlaceKind::Equals)) return token_is_space(c) ? p : Place(PlaceKind::Unquoted);
+  if (p.is(PlaceKind::Unquoted) && !token_is_space(c)) return p;
+  return Place(PlaceKind::Between);
+}
+
+}  // namespace place_detail
+
+/// The place behind the byte `c` read at `p`, with `before` the byte in
+/// front of it on its line (0 for none) and `reading` the run's reading of
+/// tags. This is the one reader of tags, comments and raw text: each reader
+/// of the markup (the copy of tags and raw text, the skip of an untaken
+/// section, paragraph mode, rule calls and their fast paths) finds the next
+/// byte that matters and lets this decide what it means. The '>' that ends
+/// a tag gives plain text; a tag's reader then enters raw text itself
+/// (place_opened), as only it knows the name.
+///
+/// New kinds of place go into the switch below, with their own step
+/// function beside raw_step and html_step.
+inline Place place_step(Place p, unsigned char c, unsigned char before, TagReading reading) {
+  using namespace place_detail;
+  switch (p.kind) {
+    case PlaceKind::Text:
+      // "<!--" opens a comment; '<' and a letter a start tag, "</" an end
+      // tag, "<!" and "<?" a declaration.
+      if (p.run == 1) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return Place(PlaceKind::Name);
+        if (c == '/') return Place(PlaceKind::EndTag);
+        if (c == '!') return Place(PlaceKind::Text, 2);
+        if (c == '?') return Place(PlaceKind::Declaration);
+      } else if (p.run == 2) {
+        if (c == '-') return Place(PlaceKind::Text, 3);
+        return c == '>' ? Place() : Place(PlaceKind::Declaration);
+      } else if (p.run == 3) {
+        if (c == '-') return Place(PlaceKind::Comment);
+        return c == '>' ? Place() : Place(PlaceKind::Declaration);
+      }
+      return Place(PlaceKind::Text, c == '<' ? 1 : 0);
+    case PlaceKind::Comment:
+      if (c == '-') return Place(PlaceKind::Comment, static_cast<std::uint8_t>(p.run < 2 ? p.run + 1 : 2));
+      return c == '>' && p.run == 2 ? Place() : Place(PlaceKind::Comment);
+    case PlaceKind::Script:
+    case PlaceKind::Style:
+    case PlaceKind::Textarea:
+    case PlaceKind::Title:
+      return raw_step(p, c);
+    case PlaceKind::Actual:
+      return p;
+    case PlaceKind::EndTag:
+    case PlaceKind::Declaration:
+      if (reading == TagReading::Html) return c == '>' ? Place() : p;
+      break;
+    default:
+      if (reading == TagReading::Html) return html_step(p, c);
+      break;
+  }
+  return quotes_step(p, c, before, reading == TagReading::Classic);
+}
+
+/// The place behind `text`, bytes of a tag read from `from` (place_step for
+/// each); `before` is the byte in front of it, and becomes its last byte.
+Place place_after(Place from, std::string_view text, TagReading reading, unsigned char& before);
+
+/// Under the readings that follow quotes anywhere only '>' and the quotes
+/// matter, and the bytes between them are passed over sixteen at a time.
+/// place_tag_end under the Html reading.
+inline std::size_t place_tag_end_html(const char* p, std::size_t j, std::size_t n, Place& place) {
+  for (; j < n; ++j) {
+    if (place_quoted(place)) {
+      j = scan_byte(p, j, n, place.is(PlaceKind::Double) ? '"' : '\'');
+      if (j == n) return n;
+    }
+    place = place_step(place, static_cast<unsigned char>(p[j]),
+                       j > 0 ? static_cast<unsigned char>(p[j - 1]) : 0, TagReading::Html);
+    if (place.is(PlaceKind::Text)) return j;
+  }
+  return n;
+}
+
+/// The accelerator of the readings that follow quotes anywhere (the
+/// classic one with `escapes`), where only '>' and the quotes matter: what
+/// p[j, n) holds of the rest of a tag, inside the quoted run of `quote`
+/// when it is not 0. Returns the index of the '>' that ends the tag, or n
+/// with `quote` the quote of the run left open (or 0). Inside a tag
+/// place_step hands each of those bytes to quotes_step, whose rule this
+/// follows on the bits of a block (the PlaceTagEnd test holds the two
+/// together): a call for each byte costs the plain copy some 5 %.
+inline std::size_t place_quotes_scan(const char* p, std::size_t j, std::size_t n, char& quote,
+                                     bool escapes) {
+#if defined(__SSE2__)
+  {
+    using namespace byte_scan;
+    // Each block of sixteen bytes is loaded once: the '>' and the quotes in
+    // it are bits, taken in order from the lowest up.
+    const __m128i gt = _mm_set1_epi8('>'), dq = _mm_set1_epi8('"'), sq = _mm_set1_epi8('\'');
+    for (; n - j >= kBlock; j += kBlock) {
+      const __m128i v = load_block(p + j);
+      const unsigned g = bits(_mm_cmpeq_epi8(v, gt));
+      const unsigned d = bits(_mm_cmpeq_epi8(v, dq));
+      const unsigned s = bits(_mm_cmpeq_epi8(v, sq));
+      unsigned ahead = ~0u;  // the bits not yet looked at
+      for (;;) {
+        const unsigned m = (quote == 0 ? g | d | s : quote == '"' ? d : s) & ahead;
+        if (m == 0) break;
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(m));
+        ahead = ~0u << k << 1;
+        if (quote == 0) {
+          if ((g >> k & 1) != 0) return j + k;
+          quote = (d >> k & 1) != 0 ? '"' : '\'';
+        } else if (!escapes || j + k == 0 || p[j + k - 1] != '\\') {
+          quote = 0;
+        }
+      }
+    }
+  }
+#endif
+  for (;; ++j) {
+    if (quote == 0) {
+      j = scan_tag_rest(p, j, n);
+      if (j == n || p[j] == '>') return j;
+      quote = p[j];
+    } else {
+      for (;;) {
+        j = scan_byte(p, j, n, quote);
+        if (j == n || !escapes || j == 0 || p[j - 1] != '\\') break;
+        ++j;
+      }
+      if (j == n) return n;
+      quote = 0;
+    }
+  }
+}
+
+/// place_tag_end under the readings that follow quotes anywhere.
+inline std::size_t place_tag_end_quotes(const char* p, std::size_t j, std::size_t n, Place& place,
+                                        bool escapes) {
+  char quote = place.is(PlaceKind::Double) ? '"' : place.is(PlaceKind::Single) ? '\'' : 0;
+  const bool was_quoted = quote != 0;
+  j = place_quotes_scan(p, j, n, quote, escapes);
+  if (j < n)
+    place = Place();
+  else if (quote != 0)
+    place = Place(quote == '"' ? PlaceKind::Double : PlaceKind::Single);
+  else if (was_quoted)
+    place = Place(PlaceKind::Between);
+  return j;
+}
+
+/// What p[j, n) holds of the rest of a tag read from `place`: the index of
+/// the '>' that ends it (place_step gives plain text there), or n when the
+/// tag goes on past these bytes; `place` becomes the place there. p[0] has
+/// no byte before it.
+inline std::size_t place_tag_end(const char* p, std::size_t j, std::size_t n, Place& place,
+                                 TagReading reading) {
+  if (reading == TagReading::Html) return place_tag_end_html(p, j, n, place);
+  return place_tag_end_quotes(p, j, n, place, reading == TagReading::Classic);
+}
 
 /// Runs a directive group inside a start tag or raw text, its "<\\" read:
 /// every statement up to the group's '>', as the pass runs a group in text.
@@ -84,11 +344,6 @@ int place_group(Context& cx, int last, bool glue);
 /// (what it prints, the documents it includes) as it stands. A section that
 /// one of its statements opens ends inside the same group.
 Str place_group_value(Context& cx);
-
-/// Sets the place of `cx` to `p`, once what the group running there wrote so
-/// far has gone out escaped for the place it was written at. A skip or a
-/// loop inside a tag moves the place while a group runs.
-void place_set(Context& cx, Place p);
 
 /// The sections of one start tag or raw text under -a: at its first group,
 /// the sections open in the text are set aside, so that a section inside it

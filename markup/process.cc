@@ -374,7 +374,7 @@ void comment_copy(Context& cx, int k) {
     }
   }
   if (!comment) {
-    tag_copy_rest(cx, Place::Text);
+    tag_copy_rest(cx, Place(PlaceKind::Declaration));
     out.put('>');
     return;
   }

@@ -10,35 +10,26 @@
 #include "scanner/token.h"
 
 namespace ryn {
-namespace {
-
-// Whether an end tag `</name` whose name ends at (line, column) is closed by
-// a '>' after nothing but white space; the place behind that '>' if so.
-std::optional<Cursor> raw_text_tag_close(const Context& cx, std::int32_t line, std::size_t column) {
-  for (; line < cx.lines; ++line, column = 0) {
-    const std::string_view l = cx.line(line);
-    while (column < l.size() && token_is_space(static_cast<unsigned char>(l[column]))) ++column;
-    if (column == l.size()) continue;  // the line end is white space too
-    if (l[column] != '>') return std::nullopt;
-    return Cursor{line, static_cast<std::int32_t>(column + 1)};
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 bool raw_text_element(std::string_view name) {
   return tag_name_in(name, {"script", "style"});
 }
 
 std::optional<Cursor> raw_text_end_at(const Context& cx, Cursor lt, std::string_view name) {
-  const std::string_view l = cx.line(lt.line);
-  const auto at = static_cast<std::size_t>(lt.column);
-  const std::size_t name_at = at + 2;
-  if (name_at + name.size() > l.size() || l[at + 1] != '/' ||
-      !tag_name_equal(l.substr(name_at, name.size()), name))
-    return std::nullopt;
-  return raw_text_tag_close(cx, lt.line, name_at + name.size());
+  // The bytes from the '<' on, line ends as blanks, step through "</name",
+  // blanks and '>' or fall back to the raw text.
+  const TagReading reading = place_reading(cx);
+  Place place = place_opened(name);
+  for (std::int32_t line = lt.line; line < cx.lines; ++line) {
+    const std::string_view l = cx.line(line);
+    for (auto j = static_cast<std::size_t>(line == lt.line ? lt.column : 0); j < l.size(); ++j) {
+      place = place_step(place, static_cast<unsigned char>(l[j]), 0, reading);
+      if (place.is(PlaceKind::Text)) return Cursor{line, static_cast<std::int32_t>(j + 1)};
+      if (place.run == 0) return std::nullopt;
+    }
+    place = place_step(place, '\n', 0, reading);
+    if (place.run == 0) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view name) {
@@ -52,12 +43,9 @@ std::optional<RawTextEnd> raw_text_find_end(const Context& cx, std::string_view 
       if (lt == nullptr) break;
       const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - p);
       column = at + 1;
-      const std::size_t name_at = at + 2;
-      if (name_at + name.size() > n || p[at + 1] != '/' ||
-          !tag_name_equal(std::string_view(p + name_at, name.size()), name))
-        continue;
-      if (std::optional<Cursor> after = raw_text_tag_close(cx, line, name_at + name.size()))
-        return RawTextEnd{Cursor{line, static_cast<std::int32_t>(at)}, *after};
+      const Cursor tag{line, static_cast<std::int32_t>(at)};
+      if (std::optional<Cursor> after = raw_text_end_at(cx, tag, name))
+        return RawTextEnd{tag, *after};
     }
   }
   return std::nullopt;
@@ -97,7 +85,7 @@ void raw_text_write_to(Context& cx, Cursor stop) {
 // kept from making an end tag (see place_group).
 void raw_text_copy_groups(Context& cx, std::string_view name) {
   PlaceSections sections(cx);
-  cx.place = tag_name_equal(name, "script") ? Place::Script : Place::Style;
+  cx.place = place_opened(name);
   // The last byte written: the start tag's '>' at first.
   int last = '>';
   // Behind a group, a '/' that would follow a '<' the group left last.
@@ -131,7 +119,7 @@ void raw_text_copy_groups(Context& cx, std::string_view name) {
               raw_text_end_at(cx, Cursor{cx.cursor.line, static_cast<std::int32_t>(at)}, name)) {
         raw_text_write_to(cx, *after);
         sections.close();
-        cx.place = Place::Text;
+        cx.place = Place();
         return;
       }
     }

@@ -63,22 +63,18 @@ class Skipper {
   Skipper(Context& cx, SkipUntil until)
       : cx_(cx), until_(until), outer_(cx.sections.size()), place_(cx.place) {}
 
-  const Statement& run(SkipFrom from) {
-    const Statement& stop = skip(from);
-    // A skip that began inside a tag or raw text stops inside it, maybe at
-    // another place there.
-    place_set(cx_, place_);
-    return stop;
-  }
+  // A skip that began inside a tag or raw text stops inside it, at the
+  // place where it began: what it passed over is not written.
+  const Statement& run(SkipFrom from) { return skip(from); }
 
  private:
   const Statement& skip(SkipFrom from) {
     if (from != SkipFrom::Text)
       if (const Statement* stop = group(from == SkipFrom::Statement)) return *stop;
     // A section that a group in an actual parameter opens ends in that group.
-    if (place_ == Place::Actual) section_unclosed(cx_);
+    if (place_.is(PlaceKind::Actual)) section_unclosed(cx_);
     for (;;) {
-      if (place_ != Place::Text) {
+      if (!place_.is(PlaceKind::Text)) {
         in_place(true);
       } else {
         text();
@@ -107,7 +103,7 @@ class Skipper {
   // open. In one passed over, its groups are followed for nesting alone
   // (see confined_), and it returns behind its end, place_ back to Text.
   void in_place(bool own) {
-    const bool escapes = !cx_.modern_markup();
+    const TagReading reading = place_reading(cx_);
     int before = 0;
     for (;;) {
       const Cursor at = cx_.cursor;
@@ -121,21 +117,20 @@ class Skipper {
       }
       if (place_raw(place_)) {
         if (c != '<') continue;
-        const std::optional<Cursor> end =
-            raw_text_end_at(cx_, at, place_ == Place::Script ? "script" : "style");
+        const std::optional<Cursor> end = raw_text_end_at(
+            cx_, at, place_.is(PlaceKind::Script) ? "script" : "style");
         if (!end) continue;
         if (own) section_unclosed(cx_);
         cx_.cursor = *end;
-        place_ = Place::Text;
+        place_ = Place();
         return;
       }
-      if (c == '>' && !place_quoted(place_)) {
+      place_ = place_step(place_, static_cast<unsigned char>(c), static_cast<unsigned char>(before),
+                          reading);
+      if (place_.is(PlaceKind::Text)) {
         if (own) section_unclosed(cx_);
-        place_ = Place::Text;
         return;
       }
-      place_ = place_next(place_, static_cast<unsigned char>(c), static_cast<unsigned char>(before),
-                          escapes);
       before = c;
     }
   }
@@ -270,7 +265,7 @@ class Skipper {
     // Elements whose content is raw text, passed over whole up to the end tag
     // that closes them, as the pass copies them.
     if (cx_.html5_markup() && raw_text_element(name) && cx_.mode.attributes) {
-      place_ = tag_name_equal(name, "script") ? Place::Script : Place::Style;
+      place_ = place_opened(name);
       confined();
       return;
     }
@@ -334,26 +329,24 @@ class Skipper {
     return at < l.size() && l[at] == '\\';
   }
 
-  // The rest of a tag up to its '>'; a quoted run ends at the same quote when
-  // no backslash stands just before it (under HTML5 or XML markup, at the
-  // same quote).
-  void tag_rest() {
-    if (cx_.mode.attributes) {
-      place_ = Place::Name;
+  // The rest of a start tag (from its name), a declaration or a processing
+  // instruction up to its '>', read as the pass copies it.
+  void tag_rest(Place from = Place(PlaceKind::Name)) {
+    if (cx_.mode.attributes && !from.is(PlaceKind::Declaration)) {
+      place_ = from;
       confined();
       return;
     }
-    const bool escapes = !cx_.modern_markup();
+    const TagReading reading =
+        from.is(PlaceKind::Declaration) ? place_quotes_reading(cx_) : place_reading(cx_);
+    Place place = from;
+    int before = 0;
     for (;;) {
       const int c = next();
-      if (c == '>') return;
-      if (c != '"' && c != '\'') continue;
-      int before = c;
-      for (;;) {
-        const int d = next();
-        if (d == c && (before != '\\' || !escapes)) break;
-        before = d;
-      }
+      place = place_step(place, static_cast<unsigned char>(c), static_cast<unsigned char>(before),
+                         reading);
+      if (place.is(PlaceKind::Text)) return;
+      before = c;
     }
   }
 
@@ -369,7 +362,7 @@ class Skipper {
     bool is_comment = false;
     if (k == '!' && next() == '-') is_comment = next() == '-';
     if (!is_comment) {
-      tag_rest();
+      tag_rest(Place(PlaceKind::Declaration));
       return;
     }
     // A comment runs to the first "-->", which never spans a line end.
@@ -439,7 +432,6 @@ class Skipper {
   const Statement* structure(const Statement& st, std::string_view name) {
     if (st.effect == SectionEffect::Opens) {
       Section s{st.opens, cx_.cursor};
-      s.place = place_;
       cx_.sections.push_back(s);
       return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
 #include "markup/names.h"
+#include "markup/place.h"
 #include "markup/raw_text.h"
 #include "scanner/token.h"
 
@@ -72,8 +73,13 @@ namespace ryn {
   int last = 0;
   std::size_t gt = j;
   if (j == n || p[j] != '>') {
-    char quote = 0;
-    gt = scan_tag_end(p, j, n, quote, !html5);
+    if (groups) {
+      Place place(PlaceKind::Name);
+      gt = place_tag_end_html(p, j, n, place);
+    } else {
+      char quote = 0;
+      gt = place_quotes_scan(p, j, n, quote, !html5);
+    }
     if (gt == n) return 0;
     // Under -a a '<' before that '>' may begin a group, which the general
     // path runs (and behind which the tag may end elsewhere).

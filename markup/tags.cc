@@ -5,7 +5,6 @@
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
-#include "markup/byte_scan.h"
 #include "markup/names.h"
 #include "markup/pass.h"
 #include "markup/place.h"
@@ -48,20 +47,24 @@ void tag_began_note(const Context& cx, NoteList& out) {
 // Under -w, the note on a tag whose rest, read from `start` on, ran to the
 // end of the text: where the quoted run left open began, or else the tag's
 // '<' that the markup pass noted.
-[[gnu::noinline]] void tag_rest_began_note(const Context& cx, Cursor start, bool escapes,
+[[gnu::noinline]] void tag_rest_began_note(const Context& cx, Cursor start, Place from,
                                            NoteList& out) {
   const NoteState& notes = cx.run->notes;
-  char quote = 0;
+  const TagReading reading =
+      from.is(PlaceKind::Declaration) ? place_quotes_reading(cx) : place_reading(cx);
+  Place place = from;
   Cursor opened;
   for (Cursor at = start; at.line < cx.lines; at = Cursor{at.line + 1, 0}) {
     const std::string_view l = cx.line(at.line);
     for (auto j = static_cast<std::size_t>(at.column); j < l.size(); ++j) {
-      const char before = quote;
-      scan_tag_end(l.data(), j, j + 1, quote, escapes);
-      if (before == 0 && quote != 0) opened = Cursor{at.line, static_cast<std::int32_t>(j)};
+      const bool before = place_quoted(place);
+      place = place_step(place, static_cast<unsigned char>(l[j]),
+                         j > 0 ? static_cast<unsigned char>(l[j - 1]) : 0, reading);
+      if (!before && place_quoted(place)) opened = Cursor{at.line, static_cast<std::int32_t>(j)};
     }
+    place = place_step(place, '\n', 0, reading);
   }
-  if (quote != 0)
+  if (place_quoted(place))
     out.push_back(note_began(notes, cx.file_name, opened, "string"));
   else
     tag_began_note(cx, out);
@@ -199,10 +202,10 @@ void tag_name_extend(Context& cx) {
 
 // tag_copy_rest_any under -a: the same copy, with each directive group of
 // the rest run where it stands and what it writes escaped for the place
-// there; the literal bytes move the place along (place_next), so that a tag
+// there; the literal bytes move the place along (place_step), so that a tag
 // without groups is copied and ends as it would be without -a.
 int tag_copy_groups(Context& cx, Place from) {
-  const bool escapes = !cx.modern_markup();
+  const TagReading reading = place_reading(cx);
   PlaceSections sections(cx);
   cx.place = from;
   // As tag_copy_rest_any counts it, with what groups write between attributes.
@@ -222,29 +225,28 @@ int tag_copy_groups(Context& cx, Place from) {
     for (std::size_t j = i; j < n; ++j) {
       const auto c = static_cast<unsigned char>(p[j]);
       const Place at = cx.place;
-      if (c == '>' && !place_quoted(at)) {
-        out.write(std::string_view(p + i, j - i));
-        cx.cursor.column = static_cast<std::int32_t>(j + 1);
-        sections.close();
-        cx.place = Place::Text;
-        return last;
-      }
       if (c == '<' && j + 1 < n && p[j + 1] == '\\') {
         out.write(std::string_view(p + i, j - i));
         cx.cursor.column = static_cast<std::int32_t>(j + 2);
         sections.enter();
-        glue = glue || (from == Place::Name && last == 0);
+        glue = glue || (from.is(PlaceKind::Name) && last == 0);
         // The group may end on a later line, or skip or loop to another place in the tag.
         last = place_group(cx, last, glue);
         group = true;
         break;
+      }
+      cx.place = place_step(at, c, j > 0 ? static_cast<unsigned char>(p[j - 1]) : 0, reading);
+      if (cx.place.is(PlaceKind::Text)) {
+        out.write(std::string_view(p + i, j - i));
+        cx.cursor.column = static_cast<std::int32_t>(j + 1);
+        sections.close();
+        return last;
       }
       if (glue && last == 0 && place_runs_on_name(c)) {
         out.write(std::string_view(p + i, j - i));
         out.put(' ');
         i = j;
       }
-      cx.place = place_next(at, c, j > 0 ? static_cast<unsigned char>(p[j - 1]) : 0, escapes);
       if (place_quoted(cx.place) && !place_quoted(at))
         opened = Cursor{cx.cursor.line, static_cast<std::int32_t>(j)};
       last = c;
@@ -253,7 +255,7 @@ int tag_copy_groups(Context& cx, Place from) {
     out.write(std::string_view(p + i, n - i));
     out.put('\n');
     last = '\n';
-    cx.place = place_next(cx.place, '\n', 0, escapes);
+    cx.place = place_step(cx.place, '\n', 0, reading);
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
@@ -295,40 +297,39 @@ bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at) {
   return cx.run->rules.find(line.substr(at, tag_name_end(line, at) - at)) != nullptr;
 }
 
-int tag_copy_rest_any(Context& cx, Place at) {
-  if (cx.mode.attributes && at != Place::Text) [[unlikely]]
-    return tag_copy_groups(cx, at);
+int tag_copy_rest_any(Context& cx, Place from) {
+  if (cx.mode.attributes && !from.is(PlaceKind::Declaration)) [[unlikely]]
+    return tag_copy_groups(cx, from);
   Output& out = *cx.out;
   const Cursor start = cx.cursor;
-  // HTML and XML have no escapes in attribute values; the classic markup
-  // lets a backslash shield the quote after it.
-  const bool escapes = !cx.modern_markup();
+  // Under -a only a declaration comes here; it holds no group.
+  const bool escapes = place_quotes_reading(cx) == TagReading::Classic;
   // The last byte written outside quotes (a line end counts), for the caller
   // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
-  // The quote of the quoted run being copied, or 0. What a line holds of the
-  // tag is written at once.
-  char quote = 0;
+  // What a line holds of the tag is written at once.
+  Place place = from;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
-    const auto from = static_cast<std::size_t>(cx.cursor.column);
-    const std::size_t j = scan_tag_end(l.data(), from, n, quote, escapes);
+    const auto i = static_cast<std::size_t>(cx.cursor.column);
+    const std::size_t j = place_tag_end_quotes(l.data(), i, n, place, escapes);
     if (j < n) {
-      out.write(l.substr(from, j - from));
-      if (j > from) last = static_cast<unsigned char>(l[j - 1]);
+      out.write(l.substr(i, j - i));
+      if (j > i) last = static_cast<unsigned char>(l[j - 1]);
       cx.cursor.column = static_cast<std::int32_t>(j + 1);
       return last;
     }
-    out.write(l.substr(from));
+    out.write(l.substr(i));
     out.put('\n');
     // Within a quoted run the last byte outside quotes is its opening quote.
-    last = quote == 0 ? '\n' : static_cast<unsigned char>(quote);
+    last = place.is(PlaceKind::Double) ? '"' : place.is(PlaceKind::Single) ? '\'' : '\n';
+    place = place_step(place, '\n', 0, escapes ? TagReading::Classic : TagReading::Quotes);
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
   fatal_noted(
-      &cx, [&](NoteList& notes) { tag_rest_began_note(cx, start, escapes, notes); },
+      &cx, [&](NoteList& notes) { tag_rest_began_note(cx, start, from, notes); },
       "EOF inside a string");
 }
 
@@ -365,12 +366,12 @@ void tag_open(Context& cx) {
   out.put('<');
   out.write(name);
   if (tag_is_pre(name) && !cx.xml_markup()) {
-    tag_copy_rest(cx, Place::Name);
+    tag_copy_rest(cx, Place(PlaceKind::Name));
     out.put('>');
     pre_copy(cx);
     return;
   }
-  const int last = tag_copy_rest(cx, Place::Name);
+  const int last = tag_copy_rest(cx, Place(PlaceKind::Name));
   out.put('>');
   if (html5 && raw_text_element(name)) {
     raw_text_copy(cx, name);

@@ -47,12 +47,15 @@ int tag_copy_rest_any(Context& cx, Place from);
 /// written). Returns the last byte written outside quotes (a closing quote
 /// after a quoted run), 0 when nothing was written: '/' for a tag closed by "/>".
 /// The rest of a start tag or of a rule call begins at the place `from`, where
-/// under -a its directive groups run (markup/place.h); Place::Text is the rest
-/// of a declaration or processing instruction, which holds no group.
+/// under -a its directive groups run (markup/place.h); a declaration's
+/// place is the rest of a declaration or processing instruction, which holds
+/// no group.
 inline int tag_copy_rest(Context& cx, Place from) {
   // The most common rest is the '>' alone (a call's end, a tag without
-  // attributes): checked here, where it costs no call.
-  if (kFastPaths && cx.cursor.line < cx.lines) {
+  // attributes): checked here, where it costs no call. Inside a quoted value
+  // a '>' ends nothing.
+  if (kFastPaths && cx.cursor.line < cx.lines && !from.is(PlaceKind::Double) &&
+      !from.is(PlaceKind::Single)) {
     const std::string_view l = cx.line(cx.cursor.line);
     const auto at = static_cast<std::size_t>(cx.cursor.column);
     if (at < l.size() && l[at] == '>') {

@@ -490,8 +490,9 @@ bool rule_group_follows(const Context& cx) {
   // Under -a the rest of the call goes on at the place behind what the
   // expansion wrote; read again from its pieces, so that without -a the
   // writes carry no more than they did.
-  Place place = Place::Between;
-  const bool escapes = !cx.modern_markup();
+  Place place(PlaceKind::Between);
+  // Under -a tags are read as HTML reads them (place_reading).
+  constexpr TagReading reading = TagReading::Html;
   unsigned char before = 0;
   if (rule_fits(rule, at)) {
     rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
@@ -499,31 +500,32 @@ bool rule_group_follows(const Context& cx) {
       if (!s.empty()) last = static_cast<unsigned char>(s.back());
     });
     if (cx.mode.attributes) [[unlikely]] {
-      place = Place::Name;
+      place = Place(PlaceKind::Name);
       rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
-        place = place_after(place, s, escapes, before);
+        place = place_after(place, s, reading, before);
       });
     }
     rule_leave_ref(cx, rule);
   } else {
     Context xcx = rule_expansion_context(cx, at);
     rule_expand_from(cx, xcx, rule, actuals);
-    if (cx.mode.attributes) place = Place::Name;
+    if (cx.mode.attributes) place = Place(PlaceKind::Name);
     for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
       const std::string_view line = xcx.line(l);
       out.write(line);
       if (!line.empty()) last = static_cast<unsigned char>(line.back());
-      if (cx.mode.attributes) place = place_after(place, line, escapes, before);
+      if (cx.mode.attributes) place = place_after(place, line, reading, before);
     }
   }
   // A group right behind the call's name stands between attributes, as
   // behind a plain tag's name: what it writes does not run on the body's
   // last attribute or value, a blank goes first (a body that leaves a quote
   // or a value after '=' open hands that on to the call).
-  if (cx.mode.attributes && (place == Place::Between || place == Place::Unquoted) &&
+  if (cx.mode.attributes &&
+      ((place_between(place) && !place.is(PlaceKind::Name)) || place.is(PlaceKind::Unquoted)) &&
       last != 0 && !token_is_space(static_cast<unsigned char>(last)) && rule_group_follows(cx))
     [[unlikely]]
-    place = Place::Name;
+    place = Place(PlaceKind::Name);
   if (const int rest = tag_copy_rest(cx, place); rest != 0) last = rest;
   out.put('>');
   tag_rule_opened(cx, rule, last);
@@ -633,7 +635,7 @@ void pass_rule_call(Context& cx, const Rule& rule) {
   const Actuals actuals = rule_read_actuals(rule, cx);
   if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))
     rule_process(cx, rule, actuals, at);
-  tag_copy_rest(cx, Place::Between);
+  tag_copy_rest(cx, Place(PlaceKind::Between));
 }
 
 }  // namespace ryn

@@ -89,16 +89,34 @@ copied as it stands, as before.
    out       |<a title="1 b">x</a>
    stderr    |Warning. No rule file loaded
 
--- the classic backslash before a quote keeps the value open for the group
+-- a backslash is text in the classic markup too: the value ends at its quote
    args -a
-   file      |<a title="x\"<\ echo '"' >">y</a>
-   out       |<a title="x\"&quot;">y</a>
+   file      |<a title="x\" <\ echo 'id="v"' >>y</a>
+   out       |<a title="x\" id="v">y</a>
    stderr    |Warning. No rule file loaded
 
--- under -5 a backslash is text: the value ends at its quote
+-- under -5 as well
    args -a -5
    file      |<a title="x\" <\ echo 'id="v"' >>y</a>
    out       |<a title="x\" id="v">y</a>
+   stderr    |Warning. No rule file loaded
+
+-- a quote inside a name or an unquoted value is an ordinary byte: the value goes on
+   args -a -5
+   file      |<a title=x"<\ echo "a b" >">y</a><b t="x"y"<\ echo "c" >>z</b>
+   out       |<a title=x"a&#32;b">y</a><b t="x"y"c>z</b>
+   stderr    |Warning. No rule file loaded
+
+-- a quote comes right behind '=', blanks allowed, or it is no quote
+   args -a
+   file      |<a href = 'x' title=" <\ echo "<>" > ">y</a>
+   out       |<a href = 'x' title=" &lt;&gt; ">y</a>
+   stderr    |Warning. No rule file loaded
+
+-- what an untaken section holds does not move the place
+   args -a
+   file      |<a title="<\ if 0 >"<\ end ><\ echo 'a"b' >">z</a>
+   out       |<a title="a&quot;b">z</a>
    stderr    |Warning. No rule file loaded
 
 -- under -u a byte that is no part of a UTF-8 sequence becomes a reference, wherever a group prints it
@@ -463,7 +481,6 @@ Warning. No rule file loaded
 <page(<\ echo title >, <\ echo lang >)>
 <page("A "<\ echo lang >"!", x<\ if lang == "en"; echo "y"; else; echo "z"; end >)>
 <box(c<\ echo 1, 2 >)>in a tag rule</box>
-<page(first, <\ inryn "c.txt" >)>
 <\ if 0 ><page(<\ echo "a>b" >, <\ if 1; end >)><\ end >done
 --- args
 -a
@@ -476,9 +493,42 @@ a.txt
 <h1 lang="en">Caf, (x)</h1>
 <h1 lang="xy">A en!</h1>
 <div class="c1 2">in a tag rule</div>
-<h1 lang="<h1 lang="fr">inner</h1>
-">first</h1>
 done
+--- stderr
+
+### what a group includes into an actual parameter is read as a value of the body
+--- file r.ryn
+<page($title, $lang)> = [<h1 lang="$lang">$title</h1>]
+--- file c.txt
+<page(inner, fr)>
+--- file a.txt
+<page(first, <\ inryn "c.txt" >)>
+--- args
+-a
+-n
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+<h1 lang="<h1 lang="fr">inner</h1>
+">first</
+--- stderr
+a.txt:1:47. Warning. '</h1>' without matching '<h1>'
+a.txt:1:47. Error! End tag </h1> does not match its begin tag <>
+--- status 1
+
+### a tag rule's call goes on behind its body where the body ended, quotes as HTML reads them
+--- file r.ryn
+<u($v)> = <span title="$v">
+--- file a.txt
+<u("a\"b")></span>
+--- args
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+<span title="a"b"></span>
 --- stderr
 
 ### a taken if left open in an actual parameter is 'if' without 'end'
