@@ -56,6 +56,8 @@ constexpr auto kOptions = std::to_array<Option>({
      [](Driver& d, OptionArgs) { d.cx.mode.attributes = true; }},
     {"-E", "", "escaped text: values printed in text escaped as esc does",
      [](Driver& d, OptionArgs) { d.cx.mode.escape_text = true; }},
+    {"-m", "", "trusted Markdown: raw HTML and every link kept under -s too",
+     [](Driver& d, OptionArgs) { d.cx.mode.markdown_raw = true; }},
     {"-s", "", "confined: files that documents name stay in this folder",
      [](Driver& d, OptionArgs) {
        // The run never changes folder: the one it works in at the first -s

@@ -54,6 +54,9 @@ struct Modes {
   /// Directive groups inside start tags and raw text (-a), what they print
   /// escaped for the place it lands in.
   bool attributes = false;
+  /// Trusted Markdown (-m): what the Markdown statements convert keeps its
+  /// raw HTML and every link's address under -s too.
+  bool markdown_raw = false;
   /// What statements print in text escaped as `esc` escapes it (-E), in
   /// HTML and XML mode.
   bool escape_text = false;

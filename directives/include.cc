@@ -352,11 +352,12 @@ void markdown_write_latin1(const Context& cx, std::string_view html) {
 
 // Writes the HTML of the Markdown `text`, read as the modes read documents:
 // UTF-8 under -u, else ISO 8859-1. Raw HTML is written unless the run is
-// confined, where the documents may come from others; under -5 the columns
-// of a table are aligned by styles, as HTML5 has no align attribute.
+// confined, where the documents may come from others, and -m does not say
+// that they are trusted; under -5 the columns of a table are aligned by
+// styles, as HTML5 has no align attribute.
 void markdown_write(const Context& cx, std::string_view text) {
   MarkdownOptions how;
-  how.raw_html = !cx.run->confined;
+  how.raw_html = !cx.run->confined || cx.mode.markdown_raw;
   how.align_by_style = cx.html5_markup();
   if (cx.mode.utf8) {
     const MarkdownHtml html(text, how);

@@ -25,6 +25,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -c               compact: lines of silent directive groups and blanks leave nothing
   -a               directive groups in start tags and raw text, output escaped
   -E               escaped text: values printed in text escaped as esc does
+  -m               trusted Markdown: raw HTML and every link kept under -s too
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far
@@ -56,6 +57,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -c               compact: lines of silent directive groups and blanks leave nothing
   -a               directive groups in start tags and raw text, output escaped
   -E               escaped text: values printed in text escaped as esc does
+  -m               trusted Markdown: raw HTML and every link kept under -s too
   -s               confined: files that documents name stay in this folder
   -r file          load the rules of a rule file
   -e               delete every rule loaded so far

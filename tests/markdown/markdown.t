@@ -173,6 +173,32 @@ block
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
 
+### -m trusts the Markdown that follows it: raw HTML and every link kept under -s, for mdecho too
+--- file r.md
+<kbd>K</kbd> [j](javascript:go())
+--- file a.txt
+<\inmd "r.md"; mdecho "<i>x</i>">
+--- args
+-s
+-o
+s.html
+a.txt
+-m
+-o
+m.html
+a.txt
+--- out s.html
+<p><!-- raw HTML omitted -->K<!-- raw HTML omitted --> <a href="">j</a></p>
+<p><!-- raw HTML omitted -->x<!-- raw HTML omitted --></p>
+
+--- out m.html
+<p><kbd>K</kbd> <a href="javascript:go()">j</a></p>
+<p><i>x</i></p>
+
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+
 ### bytes 128-255 are ISO 8859-1 and become references, or stay bytes in text mode; under -u UTF-8 is kept
 --- file l.md esc
 caf\xe9 &hearts; \xc3\xa9\n
