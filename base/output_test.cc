@@ -31,13 +31,14 @@ TEST(OutputKeepUtf8, SequencesWrittenInPiecesStayWholeAndOthersBecomeReferences)
       {{"a\xc3"}, "a&#195;"},
       {{"\xe0\xa0"}, "&agrave;&#160;"},
       // A second byte that no completion makes well-formed is taken at once.
-      {{"\xe0\x9f", "\xbf"}, "&agrave;&#159;&#191;"},
-      {{"\xed\xa0", "\x80"}, "&#237;&#160;&#128;"},
-      {{"\xf0\x8f", "\xbf\xbf"}, "&#240;&#143;&#191;&#191;"},
-      {{"\xf4\x90", "\x80\x80"}, "&#244;&#144;&#128;&#128;"},
+      // Bytes 128 to 159 as the Windows-1252 characters, U+FFFD where it has none.
+      {{"\xe0\x9f", "\xbf"}, "&agrave;&#376;&#191;"},
+      {{"\xed\xa0", "\x80"}, "&#237;&#160;&#8364;"},
+      {{"\xf0\x8f", "\xbf\xbf"}, "&#240;&#65533;&#191;&#191;"},
+      {{"\xf4\x90", "\x80\x80"}, "&#244;&#65533;&#8364;&#8364;"},
       // A sequence broken by the next piece.
       {{"\xc3", "x\xe9"}, "&#195;x&eacute;"},
-      {{"\xc0\x80\xff"}, "&#192;&#128;&#255;"},
+      {{"\xc0\x80\xff"}, "&#192;&#8364;&#255;"},
   };
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("ryn_output_" + std::to_string(::getpid()) + ".html");

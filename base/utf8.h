@@ -22,20 +22,26 @@ bool utf8_incomplete(const char* p, std::size_t n);
 
 // The character references of the bytes 128 to 255 (ISO 8859-1): for HTML a
 // few by name, the others by number; for XML, which names none of them, all
-// by number.
+// by number. A byte that is no part of a UTF-8 sequence in a UTF-8 document
+// (`stray`) is most likely a Windows-1252 character saved by another editor,
+// which is what a browser takes the references of 128 to 159 for: those
+// bytes become the reference of that character (`&#8364;` for 128), and the
+// five that Windows-1252 leaves undefined the replacement character
+// (`&#65533;`), so that no reference names a C1 control.
 struct ReferenceTable {
   char text[128][8] = {};
   unsigned char size[128] = {};
-  constexpr explicit ReferenceTable(bool named) {
+  constexpr ReferenceTable(bool named, bool stray) {
+    // The Windows-1252 characters of the bytes 128 to 159; 0 for undefined.
+    constexpr int kWindows1252[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     for (int c = 128; c < 256; ++c) {
-      char* t = text[c - 128];
-      t[0] = '&';
-      t[1] = '#';
-      t[2] = static_cast<char>('0' + c / 100);
-      t[3] = static_cast<char>('0' + c / 10 % 10);
-      t[4] = static_cast<char>('0' + c % 10);
-      t[5] = ';';
-      size[c - 128] = 6;
+      int code = c;
+      if (stray && c < 160) code = kWindows1252[c - 128] != 0 ? kWindows1252[c - 128] : 0xFFFD;
+      number(c, code);
     }
     if (!named) return;
     name(0xA3, "&pound;");
@@ -49,26 +55,43 @@ struct ReferenceTable {
     name(0xF2, "&ograve;");
     name(0xF9, "&ugrave;");
   }
+  // "&#" code ";", at most five digits (the table's rows hold eight bytes).
+  constexpr void number(int c, int code) {
+    char digits[5] = {};
+    int n = 0;
+    for (; code > 0; code /= 10) digits[n++] = static_cast<char>('0' + code % 10);
+    char* t = text[c - 128];
+    t[0] = '&';
+    t[1] = '#';
+    for (int k = 0; k < n; ++k) t[2 + k] = digits[n - 1 - k];
+    t[2 + n] = ';';
+    size[c - 128] = static_cast<unsigned char>(3 + n);
+  }
   constexpr void name(int c, std::string_view ref) {
     for (std::size_t k = 0; k < ref.size(); ++k) text[c - 128][k] = ref[k];
     size[c - 128] = static_cast<unsigned char>(ref.size());
   }
 };
 // Each file that uses it has its own copy, reached without an indirection.
-constexpr ReferenceTable kUtf8References(true);
-constexpr ReferenceTable kNumericReferences(false);
+// Latin-1 documents: HTML and XML.
+constexpr ReferenceTable kLatin1References(true, false);
+constexpr ReferenceTable kNumericReferences(false, false);
+// The stray bytes of UTF-8 documents: HTML and XML.
+constexpr ReferenceTable kStrayReferences(true, true);
+constexpr ReferenceTable kStrayNumericReferences(false, true);
 
 /// The HTML character reference that stands for the byte `c` (128 to 255)
-/// read as ISO 8859-1: a few by name (`&eacute;`), the others by number
-/// (`&#228;`).
+/// outside the UTF-8 sequences of a UTF-8 document: by name for a few
+/// (`&eacute;`), the others by number, 128 to 159 read as Windows-1252
+/// (`&#8364;`, `&#65533;` for the five it leaves undefined).
 inline std::string_view utf8_reference(unsigned char c) {
-  return std::string_view(kUtf8References.text[c - 128], kUtf8References.size[c - 128]);
+  return std::string_view(kStrayReferences.text[c - 128], kStrayReferences.size[c - 128]);
 }
 
-/// The numeric character reference of the byte `c` (128 to 255) read as
-/// ISO 8859-1 (`&#233;`), as XML, which names none, takes it.
+/// utf8_reference by number alone, as XML, which names none, takes it
+/// (`&#233;`, `&#8364;`).
 inline std::string_view utf8_numeric_reference(unsigned char c) {
-  return std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]);
+  return std::string_view(kStrayNumericReferences.text[c - 128], kStrayNumericReferences.size[c - 128]);
 }
 
 }  // namespace ryn

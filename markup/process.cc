@@ -23,9 +23,11 @@ void write_entity(Output& out, const ReferenceTable& refs, unsigned char c) {
   out.write(std::string_view(refs.text[c - 128], refs.size[c - 128]));
 }
 
-// The references of text in the mode of `cx`.
+// The references of text in the mode of `cx`: under -u those of the bytes
+// outside UTF-8 sequences.
 const ReferenceTable& references_of(const Context& cx) {
-  return cx.xml_markup() ? kNumericReferences : kUtf8References;
+  if (cx.mode.utf8) return cx.xml_markup() ? kStrayNumericReferences : kStrayReferences;
+  return cx.xml_markup() ? kNumericReferences : kLatin1References;
 }
 
 // An end tag in text mode: read and dropped, never matched.

@@ -17,10 +17,11 @@ a.txt
 --- stderr
 Warning. No rule file loaded
 
-### every ill-formed byte becomes a reference as without -u
+### every ill-formed byte becomes a reference, as without -u but for 128 to 159
 Lone continuation bytes; lead bytes that never begin a sequence; overlong
 forms; surrogates; code points past U+10FFFF; a lead byte followed by too
 few continuation bytes, by a byte that is none, by a '<' or by the line end.
+A byte of 128 to 159 is the Windows-1252 character's reference.
 --- file a.txt esc
 lone: \x80 \xbf\xa9
 never: \xc0\x80 \xc1\xbf \xf5\x80\x80\x80 \xff
@@ -34,16 +35,55 @@ end: \xe2\x82
 -u
 a.txt
 --- out a.txt.html
-lone: &#128; &#191;&#169;
-never: &#192;&#128; &#193;&#191; &#245;&#128;&#128;&#128; &#255;
-overlong: &agrave;&#159;&#191; &#240;&#143;&#191;&#191;
-surrogate: &#237;&#160;&#128; &#237;&#191;&#191;
-too large: &#244;&#144;&#128;&#128;
-cut: &#226;&#130;x &#195;A &#195;<b>&#169;</b> &#240;&#159;&#152;
-end: &#226;&#130;
+lone: &#8364; &#191;&#169;
+never: &#192;&#8364; &#193;&#191; &#245;&#8364;&#8364;&#8364; &#255;
+overlong: &agrave;&#376;&#191; &#240;&#65533;&#191;&#191;
+surrogate: &#237;&#160;&#8364; &#237;&#191;&#191;
+too large: &#244;&#65533;&#8364;&#8364;
+cut: &#226;&#8218;x &#195;A &#195;<b>&#169;</b> &#240;&#376;&#732;
+end: &#226;&#8218;
 &#172;
 --- stderr
 Warning. No rule file loaded
+
+### under -u a stray byte of 128 to 159 is the reference of the Windows-1252 character a browser shows
+The five that Windows-1252 leaves undefined (129, 141, 143, 144, 157) are
+U+FFFD; in tags and what groups print too, under -x by number as well. A
+Latin-1 document keeps the references of its bytes.
+--- file a.txt esc
+\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f
+\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9d\x9e\x9f\xa0
+<p title="\x93q\x94"><\\ echo "\x85" ></p>
+--- args
+-u
+-o
+u.html
+a.txt
+-x
+-o
+x.html
+a.txt
+-h
+-l
+-o
+l.html
+a.txt
+--- out u.html
+&#8364;&#65533;&#8218;&#402;&#8222;&#8230;&#8224;&#8225;&#710;&#8240;&#352;&#8249;&#338;&#65533;&#381;&#65533;
+&#65533;&#8216;&#8217;&#8220;&#8221;&#8226;&#8211;&#8212;&#732;&#8482;&#353;&#8250;&#339;&#65533;&#382;&#376;&#160;
+<p title="&#8220;q&#8221;">&#8230;</p>
+--- out x.html
+&#8364;&#65533;&#8218;&#402;&#8222;&#8230;&#8224;&#8225;&#710;&#8240;&#352;&#8249;&#338;&#65533;&#381;&#65533;
+&#65533;&#8216;&#8217;&#8220;&#8221;&#8226;&#8211;&#8212;&#732;&#8482;&#353;&#8250;&#339;&#65533;&#382;&#376;&#160;
+<p title="&#8220;q&#8221;">&#8230;</p>
+--- out l.html esc
+&#128;&#129;&#130;&#131;&#132;&#133;&#134;&#135;&#136;&#137;&#138;&#139;&#140;&#141;&#142;&#143;
+&#144;&#145;&#146;&#147;&#148;&#149;&#150;&#151;&#152;&#153;&#154;&#155;&#156;&#157;&#158;&#159;&#160;
+<p title="\x93q\x94">\x85</p>
+--- stderr
+Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
+a.txt:1:1. Warning. No rule file loaded
 
 ### -u and -l switch for the documents and strings that follow
 --- file a.txt esc
@@ -95,7 +135,7 @@ a.txt
 --- out t.html esc
 \xc3\xa9 \xa9 \xed\xa0\x80
 --- out h.html esc
-\xc3\xa9 &#169; &#237;&#160;&#128;
+\xc3\xa9 &#169; &#237;&#160;&#8364;
 --- stderr
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
