@@ -453,6 +453,12 @@ AttrKind attr_kind(std::string_view name) {
   return AttrKind::Other;
 }
 
+AttrKind AttrName::kind() const {
+  if (size > 2 && text[0] == 'o' && text[1] == 'n') return AttrKind::Script;
+  if (size > sizeof text) return AttrKind::Other;
+  return attr_kind(std::string_view(text, size));
+}
+
 std::size_t xml_disallowed(std::string_view v, bool utf8) {
   for (std::size_t i = 0; i < v.size(); ++i) {
     const auto c = static_cast<unsigned char>(v[i]);

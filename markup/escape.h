@@ -150,6 +150,21 @@ bool url_next(UrlStart& u, unsigned char c, bool printed);
 enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script };
 AttrKind attr_kind(std::string_view name);
 
+/// The name of the attribute being read, byte by byte, as much of it as
+/// attr_kind needs: its first bytes in lower case, and how many there are.
+struct AttrName {
+  std::uint8_t size = 0;  // up to 255
+  char text[12] = {};
+
+  void add(unsigned char c) {
+    if (size < sizeof text) text[size] = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
+    if (size < 255) ++size;
+  }
+  /// The kind of the attribute of the name read so far.
+  AttrKind kind() const;
+  bool operator==(const AttrName&) const = default;
+};
+
 /// The index of the first byte of `v` that XML 1.0 does not allow (a
 /// control byte other than tab, line feed and carriage return; under
 /// `utf8`, the first byte of U+FFFE or U+FFFF), or npos.

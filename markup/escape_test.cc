@@ -226,7 +226,18 @@ TEST(AttrKind, UrlsSrcsetsAndEventHandlers) {
       {"onclick", AttrKind::Script}, {"OnLoad", AttrKind::Script},  {"on", AttrKind::Other},
       {"title", AttrKind::Other},    {"data-href", AttrKind::Other}, {"hreflang", AttrKind::Other},
   };
-  for (const auto& c : cases) EXPECT_EQ(attr_kind(c.name), c.kind) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(attr_kind(c.name), c.kind) << c.name;
+    AttrName n;
+    for (const char* b = c.name; *b != 0; ++b) n.add(static_cast<unsigned char>(*b));
+    EXPECT_EQ(n.kind(), c.kind) << c.name;
+  }
+  AttrName handler;
+  for (const char c : std::string_view("onmouseoverandbeyond")) handler.add(static_cast<unsigned char>(c));
+  EXPECT_EQ(handler.kind(), AttrKind::Script);
+  AttrName longer;
+  for (const char c : std::string_view("hrefhrefhrefhref")) longer.add(static_cast<unsigned char>(c));
+  EXPECT_EQ(longer.kind(), AttrKind::Other);
 }
 
 TEST(Xml, DisallowedBytes) {
