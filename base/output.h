@@ -17,6 +17,14 @@ namespace ryn {
 class OutputSink {
  public:
   virtual void take(std::string_view bytes) noexcept = 0;
+  /// A value that a statement prints, handed over whole by `put_value` once
+  /// everything written before it has been taken: `integer` tells its type.
+  /// A sink that escapes values by their type writes it so, and may throw;
+  /// any other takes its bytes as written ones (none for an empty value).
+  virtual void take_value(std::string_view bytes, bool integer) {
+    (void)integer;
+    if (!bytes.empty()) take(bytes);
+  }
 
  protected:
   ~OutputSink() = default;
@@ -56,6 +64,14 @@ class Output {
     used_ += n;
     // Short runs (names, attributes, words) are the most common.
     mem_copy_short(to, from, n);
+  }
+
+  /// Writes a value that a statement prints: for an output into a sink, by
+  /// the sink's take_value, after what is buffered; else as `write`.
+  void put_value(std::string_view v, bool integer) {
+    if (sink_ == nullptr) return write(v);
+    spill();
+    sink_->take_value(v, integer);
   }
 
   /// Where the next `n` bytes go when the buffer has room for them, or null.

@@ -27,7 +27,9 @@ namespace {
 
 void markup_print_checked(Context& cx, std::string_view value, bool integer) {
   if (cx.mode.xml && !integer) print_check_xml(cx, value);
-  if (integer || !cx.place.is(PlaceKind::Text)) return cx.out->write(value);
+  // Inside a tag or raw text the writer of the place escapes it by its type.
+  if (!cx.place.is(PlaceKind::Text)) return cx.out->put_value(value, integer);
+  if (integer) return cx.out->write(value);
   Str escaped;
   if (cx.mode.escape_text && cx.mode.html) {
     escape_html(value, escaped);

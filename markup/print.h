@@ -16,11 +16,11 @@ namespace ryn {
 /// inside a tag or raw text the writer of that place escapes it.
 void markup_print(Context& cx, std::string_view value, bool integer);
 
-/// markup_print under -x or -E.
+/// markup_print under -x, -E or -a.
 void markup_print_checked(Context& cx, std::string_view value, bool integer);
 
 inline void markup_print(Context& cx, std::string_view value, bool integer) {
-  if (cx.mode.xml | cx.mode.escape_text) [[unlikely]]
+  if (cx.mode.xml | cx.mode.escape_text | cx.mode.attributes) [[unlikely]]
     return markup_print_checked(cx, value, integer);
   cx.out->write(value);
 }
