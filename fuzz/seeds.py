@@ -4,11 +4,11 @@
     fuzz/seeds.py FUZZ-BINARY [CORPUS-DIR...]
 
 Each case of tests/cases/*.t, and each row of a case's table, becomes one
-input of the fuzz target: the two flag bytes from its arguments, its first
-rule file, its first document (or -i string) and one more of its files, with
-the names the target uses (r.ryn, a.txt, b.txt; c.txt for a file found
-through -I; draft and name for the variables of -D) put in place of the
-case's own names. These seeds, the corpus
+input of the fuzz target: its arguments as the command line, its first rule
+file, its first document (or -i string) and one more of its files, with the
+names the target uses (r.ryn, a.txt, b.txt; c.txt for a file found through
+-I, whose folder becomes sub) put in place of the case's own names, in the
+files and on the command line. These seeds, the corpus
 kept so far and any CORPUS-DIR given (a longer run's corpus, say), each cut
 to MAX_LEN bytes, are then merged with -merge=1 into a fresh fuzz/corpus: a
 file is kept only if it covers an edge that no file kept before covers.
@@ -29,8 +29,10 @@ SEPARATOR = b"\n=====\n"
 MAX_LEN = 4096  # the -max_len of the runs: no input is longer
 PART_LIMIT = 2048  # longer contents (repeat=N) are cut; documents grow them again
 
-FLAGS = {"-p": 1, "-t": 2, "-v": 4, "-i": 8, "second": 16, "-e": 32, "-o": 64, "second -r": 128}
-MORE = {"-u": 1, "-5": 2, "-n": 4, "-l": 8, "-D": 16, "-I": 32, "-M": 64, "-D string": 128}
+# The options that take arguments, with how many (the option table of
+# app/options.cc); every other argument that begins with a dash is an option
+# without arguments, the rest are source files.
+ARITY = {"-r": 1, "-o": 1, "-D": 1, "-M": 1, "-I": 1, "-i": 2}
 
 
 def unescape(line):
@@ -145,64 +147,23 @@ def read_cases(path):
 def seed_of(case):
     """The fuzz input for a case, or None when it runs no document."""
     args, files = case["args"], case["files"]
-    flags = 0
-    more = 0
     rules = []
     sources = []
     string = None
-    names = {}  # a -D variable's name: the name the target defines
     folder = None  # the first -I folder's last component
     i = 0
     while i < len(args):
         a = args[i]
-        if a in ("-p", "-t", "-v"):
-            flags |= FLAGS[a]
-        elif a in ("-u", "-5", "-n"):
-            more |= MORE[a]
-        elif a == "-x":
-            # The target reads -t and -5 together as -x.
-            flags |= FLAGS["-t"]
-            more |= MORE["-5"]
-        elif a == "-a":
-            # The target gives -a together with -n.
-            more |= MORE["-n"]
-        elif a == "-c":
-            # ... and -c together with -o.
-            flags |= FLAGS["-o"]
-        elif a == "-l":
-            if more & MORE["-u"]:
-                more |= MORE["-l"]
-        elif a == "-D" and i + 1 < len(args):
-            name, eq, value = args[i + 1].partition("=")
-            integer = not eq or re.fullmatch(r"[-+]?[0-9]+", value)
-            names.setdefault(name, "draft" if integer else "name")
-            more |= MORE["-D" if integer else "-D string"]
-            i += 1
-        elif a == "-I" and i + 1 < len(args):
-            if folder is None:
-                folder = args[i + 1].rstrip("/").split("/")[-1]
-            more |= MORE["-I"]
-            i += 1
-        elif a == "-M" and i + 1 < len(args):
-            more |= MORE["-M"]
-            i += 1
-        elif a == "-r" and i + 1 < len(args):
+        n = ARITY.get(a, 0)
+        if a == "-r" and i + 1 < len(args):
             rules.append(args[i + 1])
-            i += 1
-        elif a == "-o" and i + 1 < len(args):
-            flags |= FLAGS["-o"]
-            i += 1
-        elif a == "-i" and i + 2 < len(args):
-            if string is None and not sources:
-                string = args[i + 1]
-                flags |= FLAGS["-i"]
-            i += 2
-        elif a == "-e":
-            if sources or string is not None:
-                flags |= FLAGS["-e"]
+        elif a == "-I" and i + 1 < len(args) and folder is None:
+            folder = args[i + 1].rstrip("/").split("/")[-1]
+        elif a == "-i" and i + 2 < len(args) and string is None and not sources:
+            string = args[i + 1]
         elif not a.startswith("-") or a == "-":
             sources.append(a)
-        i += 1
+        i += n + 1
     if string is None and not sources:
         return None
     rule_name = rules[0] if rules else None
@@ -217,22 +178,33 @@ def seed_of(case):
                 break
     second_name = sources[1] if len(sources) > 1 else (found or (others[0] if others else None))
     found_as = found[found.find(folder + "/") + len(folder) + 1:] if found == second_name and found else None
-    if len(sources) > 1:
-        flags |= FLAGS["second"]
     if len(rules) > 1:
-        flags |= FLAGS["second -r"]
         second_name = rules[1]
+    renames = [(rule_name, "r.ryn"), (doc_name, "a.txt"), (second_name, "b.txt"), (found_as, "c.txt")]
 
     def rename(data):
-        for old, new in ((rule_name, "r.ryn"), (doc_name, "a.txt"), (second_name, "b.txt"), (found_as, "c.txt")):
+        for old, new in renames:
             if old:
                 for q in (b'"', b"'"):
                     data = data.replace(q + old.encode("latin-1") + q, q + new.encode() + q)
-        for old, new in names.items():
-            if old and old != new:
-                word = re.escape(old.encode("latin-1"))
-                data = re.sub(rb"(?<![A-Za-z0-9_])" + word + rb"(?![A-Za-z0-9_])", new.encode(), data)
         return data
+
+    # The command line with the same names; the first -i string is the
+    # document (%a), and an argument that holds a blank cannot be a word.
+    words = []
+    i = 0
+    while i < len(args):
+        a = args[i]
+        taken = args[i:i + ARITY.get(a, 0) + 1]
+        i += len(taken)
+        if a == "-I":
+            taken = ["-I", "sub"]
+        elif a == "-i" and len(taken) == 3 and taken[1] == string:
+            taken = ["-i", "%a", taken[2]]
+        taken = [dict((o, n) for o, n in renames if o).get(w, w) for w in taken]
+        if any(not w or any(c in w for c in " \t\r\n") for w in taken):
+            continue
+        words += taken
 
     rule_text = files.get(rule_name, b"") if rule_name else b""
     if string is not None:
@@ -240,7 +212,8 @@ def seed_of(case):
     else:
         doc = files.get(doc_name, b"")
     second = files.get(second_name, b"") if second_name else b""
-    return (bytes([flags, more]) + SEPARATOR.join([rename(rule_text), rename(doc), rename(second)]))[:MAX_LEN]
+    line = " ".join(words).encode("latin-1")
+    return (line + b"\n" + SEPARATOR.join([rename(rule_text), rename(doc), rename(second)]))[:MAX_LEN]
 
 
 def main():

@@ -1080,8 +1080,8 @@ std::string utf8_case(const Case& c, const std::string& binary, const fs::path& 
 }
 
 /// The UTF-8 property over one input of the fuzz corpus, cut as the fuzz target cuts
-/// it: two flag bytes (left aside here), then the rule file, the document and a second
-/// file, separated by the lines "=====". Run with the rules and without them; some
+/// it: the command line (its first line, left aside here), then the rule file, the
+/// document and a second file, separated by the lines "=====". Run with the rules and without them; some
 /// inputs grow strings without end, so each run may take 1 GiB of memory at most.
 std::string utf8_seed(const std::string& data, const std::string& binary, const fs::path& scratch,
                       const fs::path& capture, bool sanitized) {
@@ -1090,7 +1090,8 @@ std::string utf8_seed(const std::string& data, const std::string& binary, const 
   bounds.sanitized = sanitized;
   constexpr std::string_view separator = "\n=====\n";
   std::string_view rest(data);
-  rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
+  const std::size_t eol = rest.find('\n');
+  rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
   std::string parts[3];
   for (int k = 0; k < 3; ++k) {
     const std::size_t at = k < 2 ? rest.find(separator) : std::string_view::npos;
