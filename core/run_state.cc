@@ -11,8 +11,8 @@ void RunState::flush_for_abort() noexcept {
   vars.flush_files();
 }
 
-void NestingLevel::too_deep(const Context& cx, Of of, std::string_view name) {
-  if (of == Of::Rule) fatal(&cx, "Rule <%s> nested too deeply: maximum is %i", name, kMaxNesting);
+void nesting_too_deep(const Context& cx, NestingOf of, std::string_view name) {
+  if (of == NestingOf::Rule) fatal(&cx, "Rule <%s> nested too deeply: maximum is %i", name, kMaxNesting);
   fatal(&cx, "File '%s' nested too deeply: maximum is %i", name, kMaxNesting);
 }
 

@@ -133,27 +133,38 @@ struct RunState final : AbortFlush {
   void flush_for_abort() noexcept override;
 };
 
-/// Counts one nested pass (a rule expansion or a processed inclusion) for as
-/// long as it lives. One bound holds for both: entering level 1001 is the
-/// fatal "Rule <%s> nested too deeply: maximum is %i" or "File '%s' nested
-/// too deeply: maximum is %i", with the rule's name or the file's path,
-/// positioned at `cx`.
-class NestingLevel {
+/// Counts one level of a nesting for as long as it lives. `Depth` is the
+/// run's count of that nesting and `Max` its bound: entering level Max + 1
+/// calls `TooDeep(cx, args...)`, the fatal error of that nesting, which is out
+/// of line (the guard's frame is live once per level). Each nesting names its
+/// guard with a `using`: NestingLevel below, ExprLevel (expr/eval.h), the
+/// groups inside tags (markup/place.cc).
+template <std::int32_t RunState::*Depth, std::int32_t Max, auto TooDeep>
+class DepthGuard {
  public:
-  enum class Of { Rule, File };
-  NestingLevel(const Context& cx, Of of, std::string_view name) : run_(*cx.run) {
-    if (run_.nesting >= kMaxNesting) too_deep(cx, of, name);
-    ++run_.nesting;
+  template <class... Args>
+  explicit DepthGuard(const Context& cx, const Args&... args) : depth_(cx.run->*Depth) {
+    if (depth_ >= Max) TooDeep(cx, args...);
+    ++depth_;
   }
-  ~NestingLevel() { --run_.nesting; }
-  NestingLevel(const NestingLevel&) = delete;
-  NestingLevel& operator=(const NestingLevel&) = delete;
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
 
  private:
-  // Out of line: the frame of a call is live once per level of nesting.
-  [[noreturn, gnu::noinline]] static void too_deep(const Context& cx, Of of, std::string_view name);
-
-  RunState& run_;
+  std::int32_t& depth_;
 };
+
+/// What a nested pass is: a rule expansion or a processed inclusion.
+enum class NestingOf { Rule, File };
+
+/// The fatal "Rule <%s> nested too deeply: maximum is %i" or "File '%s'
+/// nested too deeply: maximum is %i", with the rule's name or the file's path.
+[[noreturn, gnu::noinline]] void nesting_too_deep(const Context& cx, NestingOf of, std::string_view name);
+
+/// Counts one nested pass for as long as it lives, `NestingLevel level(cx,
+/// NestingOf::Rule, name)`: one bound holds for rules and files, and entering
+/// level 1001 is nesting_too_deep, positioned at `cx`.
+using NestingLevel = DepthGuard<&RunState::nesting, kMaxNesting, nesting_too_deep>;
 
 }  // namespace ryn

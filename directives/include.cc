@@ -198,7 +198,7 @@ void include_processed(Context& cx, bool body) {
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   Str path = found.path;
   // One bound for every nested pass, rule expansions and inclusions alike.
-  const NestingLevel level(cx, NestingLevel::Of::File, path);
+  const NestingLevel level(cx, NestingOf::File, path);
   include_announce(cx, path);
   const Str saved = token_text(cx);
   dep_read(cx, path);

@@ -48,23 +48,12 @@ template <class... Args>
 [[noreturn]] void expr_expected(const Context& cx, std::string_view set);
 
 /// The fatal "Expression nested too deeply: maximum is %i".
-[[noreturn]] void expr_too_deep(const Context& cx);
+[[noreturn, gnu::noinline]] void expr_too_deep(const Context& cx);
 
-/// Counts one level of nesting for as long as it lives; entering level 1001 is
-/// the fatal "Expression nested too deeply", inside an attempt as well.
-class ExprLevel {
- public:
-  explicit ExprLevel(const Context& cx) : run_(*cx.run) {
-    if (run_.expr_depth >= kMaxExprDepth) expr_too_deep(cx);
-    ++run_.expr_depth;
-  }
-  ~ExprLevel() { --run_.expr_depth; }
-  ExprLevel(const ExprLevel&) = delete;
-  ExprLevel& operator=(const ExprLevel&) = delete;
-
- private:
-  RunState& run_;
-};
+/// Counts one level of nesting for as long as it lives, `ExprLevel level(cx)`;
+/// entering level 1001 is the fatal "Expression nested too deeply", inside an
+/// attempt as well.
+using ExprLevel = DepthGuard<&RunState::expr_depth, kMaxExprDepth, expr_too_deep>;
 
 /// Runs `evaluate` as an attempt: true with its value stored in `out`; false
 /// when a fault failed it, with the cursor put back where it stood and `out`

@@ -145,21 +145,12 @@ namespace {
 // out, so that the work grows with the cube of the depth.
 constexpr std::int32_t kMaxPlaceDepth = 100;
 
-// Counts one group inside a tag or raw text for as long as it runs.
-class PlaceDepth {
- public:
-  explicit PlaceDepth(const Context& cx) : run_(*cx.run) {
-    if (run_.place_depth >= kMaxPlaceDepth)
-      fatal(&cx, "Group inside a tag nested too deeply: maximum is %i", kMaxPlaceDepth);
-    ++run_.place_depth;
-  }
-  ~PlaceDepth() { --run_.place_depth; }
-  PlaceDepth(const PlaceDepth&) = delete;
-  PlaceDepth& operator=(const PlaceDepth&) = delete;
+[[noreturn, gnu::noinline]] void place_too_deep(const Context& cx) {
+  fatal(&cx, "Group inside a tag nested too deeply: maximum is %i", kMaxPlaceDepth);
+}
 
- private:
-  RunState& run_;
-};
+// Counts one group inside a tag or raw text for as long as it runs.
+using PlaceDepth = DepthGuard<&RunState::place_depth, kMaxPlaceDepth, place_too_deep>;
 
 }  // namespace
 

@@ -630,7 +630,7 @@ void pass_rule_call(Context& cx, const Rule& rule) {
   }
   // Counted before the actual parameters are read, whether or not the
   // expansion then needs a nested pass.
-  const NestingLevel level(cx, NestingLevel::Of::Rule, rule.name);
+  const NestingLevel level(cx, NestingOf::Rule, rule.name);
   // The actual parameters are used up before any nested pass runs.
   const Actuals actuals = rule_read_actuals(rule, cx);
   if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))
