@@ -11,10 +11,12 @@ names the target uses (r.ryn, a.txt, b.txt; c.txt for a file found through
 files and on the command line. These seeds, the corpus
 kept so far and any CORPUS-DIR given (a longer run's corpus, say), each cut
 to MAX_LEN bytes, are then merged with -merge=1 into a fresh fuzz/corpus: a
-file is kept only if it covers an edge that no file kept before covers.
+file is kept only if it covers an edge that no file kept before covers. The
+inputs of findings (named regress-*) are kept under their names.
 Rerun it when the cases change.
 """
 
+import hashlib
 import os
 import re
 import shutil
@@ -254,8 +256,22 @@ def main():
         subprocess.run([binary, "-merge=1", "-use_counters=0", "-use_cmp=0", "-close_fd_mask=3", "-timeout=10", "-max_len=%d" % MAX_LEN,
                         "-artifact_prefix=" + tmp + "/", fresh, old, seeds],
                        check=True, cwd=tmp)
+        # The inputs of findings, named regress-*, stay under their names
+        # whatever the merge keeps.
+        kept = os.path.join(tmp, "kept")
+        os.mkdir(kept)
+        for name in os.listdir(CORPUS) if os.path.isdir(CORPUS) else []:
+            if name.startswith("regress-"):
+                shutil.copy(os.path.join(CORPUS, name), kept)
         shutil.rmtree(CORPUS, ignore_errors=True)
         shutil.copytree(fresh, CORPUS)
+        for name in os.listdir(kept):
+            with open(os.path.join(kept, name), "rb") as f:
+                data = f.read()
+            same = os.path.join(CORPUS, hashlib.sha1(data).hexdigest())
+            if os.path.exists(same):
+                os.remove(same)
+            shutil.copy(os.path.join(kept, name), CORPUS)
         print("%d files in %s" % (len(os.listdir(CORPUS)), os.path.relpath(CORPUS)))
 
 
