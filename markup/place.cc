@@ -42,26 +42,67 @@ std::string_view place_reference(Place p, unsigned char c) {
   }
 }
 
+}  // namespace
+
+std::string_view place_attributes_fault(Place& at, std::string_view s, std::size_t& bad) {
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    bad = k;
+    if (!place_quoted(at)) {
+      if (c == '>') return "would end the tag";
+      if (c == '<') return "would open a tag";
+      if (c == '/') return "may close the tag";
+      if (c < 0x20 ? !place_is_blank(c) : c == 0x7f) return "cannot stand in a tag";
+      switch (at.kind) {
+        case PlaceKind::Equals:
+          if (c == '=' || c == '`') return "cannot stand in an unquoted value";
+          break;
+        case PlaceKind::Unquoted:
+          if (c == '"' || c == '\'' || c == '=' || c == '`')
+            return "cannot stand in an unquoted value";
+          break;
+        case PlaceKind::AttrName:
+        case PlaceKind::AfterAttr:
+          if (c == '"' || c == '\'') return "cannot stand in an attribute's name";
+          break;
+        default:  // before a name
+          if (c == '"' || c == '\'' || c == '=') return "cannot stand in an attribute's name";
+          break;
+      }
+    }
+    at = place_step(at, c, 0, TagReading::Html);
+  }
+  bad = s.size();
+  return place_quoted(at) ? "leaves a quote open" : std::string_view();
+}
+
+namespace {
+
 // The writer behind the output that a group inside a tag or raw text writes
 // to: each piece handed over goes out escaped for the context's place as it
-// is when the piece is handed over.
+// is when the piece is handed over. Between attributes a piece goes out as
+// it is when it is attributes and moves the place; the first that is not
+// is kept back with all that follows, and its fault reported once the group
+// is over.
 class PlaceWriter final : public OutputSink {
  public:
-  PlaceWriter(Context& cx, Output& to, int last, bool glue)
-      : cx_(cx), to_(to), last_(last), glue_(glue) {}
+  PlaceWriter(Context& cx, Output& to, int last) : cx_(cx), to_(to), last_(last) {}
   int last() const { return last_; }
+  /// What is wrong with what was printed between attributes (empty: nothing),
+  /// the byte at fault (0 for a quote left open).
+  std::string_view fault() const { return fault_; }
+  unsigned char fault_byte() const { return fault_byte_; }
 
   void take(std::string_view s) noexcept override {
     Place& place = cx_.place;
     switch (place.kind) {
       case PlaceKind::Name:
-        if (glue_ && last_ == 0 && place_runs_on_name(static_cast<unsigned char>(s[0])))
-          to_.put(' ');
-        [[fallthrough]];
       case PlaceKind::Between:
       case PlaceKind::AttrName:
       case PlaceKind::AfterAttr:
       case PlaceKind::SelfClose:
+        attributes(s);
+        return;
       case PlaceKind::Text:
       case PlaceKind::EndTag:
       case PlaceKind::Declaration:
@@ -85,6 +126,33 @@ class PlaceWriter final : public OutputSink {
         raw(s);
         return;
     }
+  }
+
+  /// At the end of the group: a quote that what it printed between
+  /// attributes left open.
+  void finish() {
+    if (fault_.empty() && opened_ && place_quoted(cx_.place)) fault_ = "leaves a quote open";
+  }
+
+ private:
+  void attributes(std::string_view s) {
+    if (!fault_.empty()) return;
+    // Behind the name what is printed never runs on it: a blank goes first.
+    const bool blank = cx_.place.is(PlaceKind::Name) &&
+                       place_runs_on_name(static_cast<unsigned char>(s[0]));
+    Place at = cx_.place.is(PlaceKind::Name) ? Place(PlaceKind::Between) : cx_.place;
+    std::size_t bad = 0;
+    const std::string_view why = place_attributes_fault(at, s, bad);
+    if (!why.empty() && bad < s.size()) {
+      fault_ = why;
+      fault_byte_ = static_cast<unsigned char>(s[bad]);
+      return;
+    }
+    if (blank) to_.put(' ');
+    opened_ = opened_ || place_quoted(at);
+    to_.write(s);
+    cx_.place = at;
+    last_ = static_cast<unsigned char>(s.back());
   }
 
  private:
@@ -116,8 +184,16 @@ class PlaceWriter final : public OutputSink {
   Context& cx_;
   Output& to_;
   int last_;
-  const bool glue_;
+  std::string_view fault_;
+  unsigned char fault_byte_ = 0;
+  // Whether what was printed between attributes opened a quote.
+  bool opened_ = false;
 };
+
+// The place a value printed between attributes stands at, for a message.
+std::string_view place_name(Place p) {
+  return p.is(PlaceKind::Name) ? "behind the tag's name" : "between attributes";
+}
 
 }  // namespace
 
@@ -154,10 +230,12 @@ using PlaceDepth = DepthGuard<&RunState::place_depth, kMaxPlaceDepth, place_too_
 
 }  // namespace
 
-int place_group(Context& cx, int last, bool glue) {
+int place_group(Context& cx, int last) {
   const PlaceDepth depth(cx);
   Output& to = *cx.out;
-  PlaceWriter writer(cx, to, last, glue);
+  const Cursor start = cx.cursor;
+  const Place from = cx.place;
+  PlaceWriter writer(cx, to, last);
   {
     // Destroyed in this order: the context writes to `to` again, then what
     // the collecting output still holds goes out (on an error too, as the
@@ -169,7 +247,23 @@ int place_group(Context& cx, int last, bool glue) {
       pass_directive_group(cx);
     } while (token_first(cx) == ';');
   }
+  writer.finish();
+  if (!writer.fault().empty()) place_fault(cx, start, from, writer.fault(), writer.fault_byte());
   return writer.last();
+}
+
+void place_fault(const Context& cx, Cursor at, Place p, std::string_view why, unsigned char c) {
+  if (c == 0)
+    fatal_at(cx, at, "Value printed %s is no list of attributes: it %s", place_name(p), why);
+  if (c > 0x20 && c < 0x7f) {
+    const char byte[1] = {static_cast<char>(c)};
+    fatal_at(cx, at, "Value printed %s is no list of attributes: '%s' %s", place_name(p),
+             std::string_view(byte, 1), why);
+  }
+  constexpr char kHex[] = "0123456789abcdef";
+  const char hex[2] = {kHex[c >> 4], kHex[c & 15]};
+  fatal_at(cx, at, "Value printed %s is no list of attributes: byte 0x%s %s", place_name(p),
+           std::string_view(hex, 2), why);
 }
 
 namespace {

@@ -320,6 +320,21 @@ inline std::size_t place_tag_end(const char* p, std::size_t j, std::size_t n, Pl
   return place_tag_end_quotes(p, j, n, place, reading == TagReading::Classic);
 }
 
+/// Checks `s`, printed between attributes at `at` (a place inside a tag),
+/// and moves `at` behind it: what is printed there must be attributes, as
+/// HTML reads them. Returns what is wrong, with `bad` the index of the byte
+/// at fault (the size of `s` for a quote left open at its end), or an empty
+/// view. Outside quoted values no '<', '>', '/' or control byte, no quote
+/// or '=' where a name begins, no quote in a name, no quote, '=' or '`' in
+/// an unquoted value.
+std::string_view place_attributes_fault(Place& at, std::string_view s, std::size_t& bad);
+
+/// The fatal error for a value printed at `p` between attributes, which is
+/// no list of attributes for `why` (place_attributes_fault), at the byte `c`
+/// (0 for a quote left open); positioned at `at`.
+[[noreturn]] void place_fault(const Context& cx, Cursor at, Place p, std::string_view why,
+                              unsigned char c);
+
 /// Runs a directive group inside a start tag or raw text, its "<\\" read:
 /// every statement up to the group's '>', as the pass runs a group in text.
 /// What the statements write (what they print, the documents they include)
@@ -327,17 +342,18 @@ inline std::size_t place_tag_end(const char* p, std::size_t j, std::size_t n, Pl
 /// - in a quoted value: '&', '<', '>' and the value's own quote as references;
 /// - in an unquoted value (or behind '='): those, the other quote, white
 ///   space, '=' and '`' as well, so that the value cannot end early;
-/// - between attributes: as written (right behind the name, see `glue`);
+/// - between attributes or behind the name: as written when it is
+///   attributes (place_attributes_fault), the place moving along it; right
+///   behind the name with a blank first where it would run on the name.
+///   Anything else is the fatal error of place_fault, at the group;
 /// - in raw text: as written, with a backslash put between a '<' and a '/'
 ///   behind it, so that no end tag comes of it.
 /// `last` is the last byte the caller counts as written there: at a place
 /// inside a tag, the last byte of the tag outside its values ('/' before the
 /// '>' of a tag that opens nothing), which what is written between
 /// attributes updates, 0 while nothing is written; in raw text, the last
-/// byte written. Returns it as it stands after the group. With `glue`, the
-/// tag's name was written last when `last` is 0: a blank goes first when
-/// what the group writes would run on the name.
-int place_group(Context& cx, int last, bool glue);
+/// byte written. Returns it as it stands after the group.
+int place_group(Context& cx, int last);
 
 /// Runs a directive group inside an actual parameter of a rule call, its
 /// "<\\" read, as the pass runs a group in text, and returns what it wrote

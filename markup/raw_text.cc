@@ -110,7 +110,7 @@ void raw_text_copy_groups(Context& cx, std::string_view name) {
         if (at > i) last = static_cast<unsigned char>(p[at - 1]);
         cx.cursor.column = static_cast<std::int32_t>(at + 2);
         sections.enter();
-        last = place_group(cx, last, false);
+        last = place_group(cx, last);
         guard = true;
         group = true;
         break;

@@ -200,6 +200,15 @@ void tag_name_extend(Context& cx) {
   if (cx.xml_markup() || !tag_is_void(name, true)) tag_push(cx, name);
 }
 
+// Under -a, whether the byte at the cursor ends a value that has not begun:
+// a blank, a line end, '>' or the end of the text.
+bool tag_value_ends(const Context& cx) {
+  if (cx.cursor.line >= cx.lines) return true;
+  const std::string_view l = cx.line(cx.cursor.line);
+  const auto at = static_cast<std::size_t>(cx.cursor.column);
+  return at >= l.size() || l[at] == '>' || place_is_blank(static_cast<unsigned char>(l[at]));
+}
+
 // tag_copy_rest_any under -a: the same copy, with each directive group of
 // the rest run where it stands and what it writes escaped for the place
 // there; the literal bytes move the place along (place_step), so that a tag
@@ -230,8 +239,13 @@ int tag_copy_groups(Context& cx, Place from) {
         cx.cursor.column = static_cast<std::int32_t>(j + 2);
         sections.enter();
         glue = glue || (from.is(PlaceKind::Name) && last == 0);
-        // The group may end on a later line, or skip or loop to another place in the tag.
-        last = place_group(cx, last, glue);
+        // The group may end on a later line, or loop back in the tag.
+        last = place_group(cx, last);
+        if (cx.place.is(PlaceKind::Equals) && tag_value_ends(cx)) {
+          // An empty value behind '=' would take what follows as the value.
+          out.write("\"\"");
+          cx.place = Place(PlaceKind::Between);
+        }
         group = true;
         break;
       }

@@ -15,7 +15,7 @@ copied as it stands, as before.
 -- in an unquoted value
    args -a
    file      |<a href=<\ echo "a.html" > id=<\ echo "" >>x</a>
-   out       |<a href=a.html id=>x</a>
+   out       |<a href=a.html id="">x</a>
    stderr    |Warning. No rule file loaded
 
 -- in both kinds of quoted value
@@ -38,8 +38,8 @@ copied as it stands, as before.
 
 -- what a group right behind the name writes, or the tag goes on with, does not run on the name
    args -a
-   file      |<p<\ echo "id=a" >>x</p><p<\ if 0 >q<\ end >class=b>y</p><br<\ echo "" >/><hr<\ echo "/" >>
-   out       |<p id=a>x</p><p class=b>y</p><br/><hr/>
+   file      |<p<\ echo "id=a" >>x</p><p<\ if 0 >q<\ end >class=b>y</p><br<\ echo "" >/>
+   out       |<p id=a>x</p><p class=b>y</p><br/>
    stderr    |Warning. No rule file loaded
 
 -- a pre start tag runs its groups, its content is copied verbatim
@@ -71,10 +71,10 @@ copied as it stands, as before.
    out       |<a href=a&quot;b&#39;c&amp;d&lt;e&gt;f&#32;g data-u=&#61;&#96;&#9;&#10;x>x</a>
    stderr    |Warning. No rule file loaded
 
--- between attributes nothing is escaped
+-- between attributes what is printed is written as it is when it is attributes
    args -a
-   file      |<\ var t = "a\"b'c&d<e>f g" ><a <\ echo 'title="' + t + '"' >>x</a>
-   out       |<a title="a"b'c&d<e>f g">x</a>
+   file      |<\ var t = "a'b&d<e>f g" ><a <\ echo 'title="' + t + '"', "x=1 y = 'z'" >>x</a>
+   out       |<a title="a'b&d<e>f g" x=1 y = 'z'>x</a>
    stderr    |Warning. No rule file loaded
 
 -- a value printed behind '=' and blanks is an unquoted value
@@ -135,6 +135,86 @@ copied as it stands, as before.
    args -x -a
    file      |<\ var t = "a&b" ><feed><link href="<\ t >"/><title <\ echo 'type="text"' >><\ echo esc t ></title></feed>
    out       |<feed><link href="a&amp;b"/><title type="text">a&amp;b</title></feed>
+   stderr    |Warning. No rule file loaded
+
+### between attributes and behind the name a printed value must be attributes
+--- table
+-- one that would end the tag and open another
+   args -a
+   file      |<\ var v = "x><img src=1 onerror=alert(1)>" ><div class="k" <\ v >>y</div>
+   out noeol |<div class="k" 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:63. Error! Value printed between attributes is no list of attributes: '>' would end the tag
+   status 1
+
+-- one that would open a tag
+   args -a -5
+   file      |<div <\ echo "a<b" >>y</div>
+   out noeol |<div 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:8. Error! Value printed between attributes is no list of attributes: '<' would open a tag
+   status 1
+
+-- one that leaves a quote open
+   args -a
+   file      |<a <\ echo 'title="x' >>y</a>
+   out noeol |<a title="x
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Value printed between attributes is no list of attributes: it leaves a quote open
+   status 1
+
+-- a quote in a name
+   args -a
+   file      |<a <\ echo 'title="a"b"' >>y</a>
+   out noeol |<a 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Value printed between attributes is no list of attributes: '"' cannot stand in an attribute's name
+   status 1
+
+-- a trailing '/' behind the name, which would close the start tag
+   args -a -5
+   file      |<\ var base = "https://x.org/" ><div><b <\ base >>x</b></div>
+   out noeol |<div><b 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:43. Error! Value printed between attributes is no list of attributes: '/' may close the tag
+   status 1
+
+-- right behind the name too
+   args -a
+   file      |<hr<\ echo "/" >>
+   out noeol |<hr
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Value printed behind the tag's name is no list of attributes: '/' may close the tag
+   status 1
+
+-- a quote or '=' in an unquoted value
+   args -a
+   file      |<a <\ echo "x=a'b" >>y</a>
+   out noeol |<a 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Value printed between attributes is no list of attributes: ''' cannot stand in an unquoted value
+   status 1
+
+-- a control byte
+   args -a
+   file esc  |<a <\\ echo "x\x01" >>y</a>
+   out noeol |<a 
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:6. Error! Value printed between attributes is no list of attributes: byte 0x01 cannot stand in a tag
+   status 1
+
+-- a value behind '=' that prints nothing writes "" so that it cannot take what follows
+   args -a
+   file      |<a title=<\ echo "" > class="k" x=<\ echo "" >
+             |y=<\ if 0 >z<\ end >>q</a>
+   out       |<a title="" class="k" x=""
+             |y="">q</a>
+   stderr    |Warning. No rule file loaded
+
+-- the escaping of a value between attributes does not hang on what an earlier group printed
+   args -a
+   file      |<a x=<\ echo "" > <\ echo "a b" >>1</a><a x=<\ echo 1 > <\ echo "a b" >>2</a>
+   out       |<a x="" a b>1</a><a x=1 a b>2</a>
    stderr    |Warning. No rule file loaded
 
 ### groups in script and style under -5
