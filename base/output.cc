@@ -42,6 +42,11 @@ void Output::write_long(std::string_view s) {
 }
 
 void Output::write_held_long(std::string_view s) {
+  // Past the bound the hold ends, and `s` is written as any other bytes.
+  if (s.size() > kMaxHeld - (held_end_ - held_start_)) {
+    held_ = false;
+    return write(s);
+  }
   // What stands before the held bytes goes to the file; they stay, and the
   // buffer grows when they and `s` do not fit in it.
   spill_keeping_held();

@@ -52,6 +52,9 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
+  /// The most bytes a hold keeps (16 MiB).
+  static constexpr std::uint64_t kMaxHeld = std::uint64_t{16} << 20;
+
   void put(char c) {
     if (used_ == buffer_.size()) spill();
     buffer_[used_++] = c;
@@ -92,10 +95,11 @@ class Output {
   /// Held bytes (compact lines): from `hold` on, the bytes that `write_held`
   /// writes may yet be taken back, as long as nothing else is written; they
   /// stay in the buffer, which grows for them when they fill it, so that
-  /// neither the file nor another reader sees them, however many they are.
-  /// Any other byte written ends the hold (the bytes stay). A hold already
-  /// running and holding nothing but held bytes goes on, so that a nested
-  /// text adds to it.
+  /// neither the file nor another reader sees them. Any other byte written
+  /// ends the hold (the bytes stay), and so does a held byte past the first
+  /// kMaxHeld: the memory a hold takes stays bounded, however long a line
+  /// of blanks a loop writes. A hold already running and holding nothing
+  /// but held bytes goes on, so that a nested text adds to it.
   void hold() {
     if (held_clean()) return;
     held_ = true;
@@ -107,7 +111,8 @@ class Output {
   void write_held(std::string_view s) {
     if (!held_clean()) return write(s);
     const std::size_t n = s.size();
-    if (n > buffer_.size() - used_) return write_held_long(s);
+    if (n > buffer_.size() - used_ || n > kMaxHeld - (held_end_ - held_start_))
+      return write_held_long(s);
     mem_copy_short(buffer_.data() + used_, s.data(), n);
     used_ += n;
     held_end_ = position();

@@ -701,6 +701,25 @@ Warning. No rule file loaded
 a.txt:1:13. Error! Group inside a tag nested too deeply: maximum is 100
 --- status 1
 
+### what a group writes d groups deep is escaped d times, each level 4 bytes more per reference
+The quote printed three levels deep comes out as 4 * 3 + 2 bytes.
+--- file a.txt
+<\ var d = 0 >
+<\ inryn "l.txt" >
+--- file l.txt
+<i title="<\ inc d; if d < 3; inryn "l.txt"; else; echo "\"", " "; end >"></i>
+--- args
+-a
+a.txt
+--- out a.txt.html
+
+<i title="&lt;i title=&quot;&amp;lt;i title=&amp;quot;&amp;amp;quot;  &amp;quot;&amp;gt;&amp;lt;/i&amp;gt;
+&quot;&gt;&lt;/i&gt;
+"></i>
+
+--- stderr
+Warning. No rule file loaded
+
 ### without -a every group inside a tag or a script is copied as it stands
 --- file a.txt
 <a title="<\ echo 1 >" href='<\ echo 2 >'>x</a><script>y = "<\ echo 3 >";</script>

@@ -297,3 +297,38 @@ x
 --- stderr
 Warning. No rule file loaded
 a.txt:1:1. Warning. No rule file loaded
+
+### a line is written once its blanks held pass 16 MiB
+A loop whose line writes only blanks keeps them back up to 16 MiB, and its
+line is taken out; one blank more and the line is written as it is, so
+that what -c holds back stays bounded.
+--- file d.txt noeol
+<\ let n = 0 >
+<\ while n < rounds; inc n >
+--- file d.txt noeol repeat=4096
+ 
+--- file d.txt
+<\ end >
+x
+--- args
+-c
+-D
+rounds=4096
+-o
+a.html
+d.txt
+-D
+rounds=4097
+-o
+b.html
+d.txt
+--- out a.html
+x
+--- out b.html noeol repeat=16781312
+ 
+--- out b.html
+
+x
+--- stderr
+Warning. No rule file loaded
+d.txt:1:1. Warning. No rule file loaded
