@@ -7,6 +7,8 @@
 
 namespace ryn {
 
+struct MarkdownChunk;
+
 /// Whether this build converts Markdown (it was built with the library).
 bool markdown_built();
 
@@ -37,7 +39,16 @@ class MarkdownHtml {
 
   std::string_view view() const { return std::string_view(html_, size_); }
 
+  /// Where the library's blocks of one conversion come from (see markdown.cc).
+  struct Arena {
+    MarkdownChunk* chunks = nullptr;
+    char* at = nullptr;
+    char* end = nullptr;
+    char* last = nullptr;
+  };
+
  private:
+  Arena arena_;
   char* html_ = nullptr;
   std::size_t size_ = 0;
 };
