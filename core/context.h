@@ -86,6 +86,9 @@ struct Context {
   SectionList sections;
   /// Where the pass stands in this text (a child starts in plain text).
   Place place;
+  /// While `raw` prints: what is written goes out unescaped at any place,
+  /// and in an actual parameter of a rule call is markup, not data.
+  bool print_raw = false;
 
   /// The modes in force.
   Modes mode;

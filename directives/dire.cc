@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/output.h"
+#include "base/scope_exit.h"
 #include "core/depends.h"
 #include "core/diag.h"
 #include "core/files.h"
@@ -27,6 +28,7 @@ namespace {
 
 void dire_assign(Context& cx, Variable& var);
 void dire_echo(Context& cx);
+void dire_raw(Context& cx);
 void dire_inc(Context& cx);
 void dire_dec(Context& cx);
 void dire_open(Context& cx);
@@ -57,6 +59,7 @@ constexpr Statement kStatements[] = {
     {"inmd", dire_inmd},
     {"inmdbody", dire_inmdbody},
     {"mdecho", dire_mdecho},
+    {"raw", dire_raw},
 };
 
 void print_int(Context& cx, std::int32_t v) { markup_print(cx, std::to_string(v), true); }
@@ -296,6 +299,20 @@ void dire_echo(Context& cx) {
     // A reference is markup, which a value inside a tag or raw text cannot hold.
     out.write(cx.mode.html && !cx.mode.xml && cx.place.is(PlaceKind::Text) ? "&nbsp;" : " ");
   }
+}
+
+// echo, with what it prints written as it stands wherever it lands: no
+// escaping inside a tag, raw text or under -E, no check between attributes,
+// and in an actual parameter markup that the body reads again. What the
+// writers downstream hold is handed on before and after, so that only the
+// bytes of these values are taken as raw.
+void dire_raw(Context& cx) {
+  Output& out = *cx.out;
+  if (!out.flush()) fatal(&cx, "I/O error");
+  cx.print_raw = true;
+  const ScopeExit back([&cx] { cx.print_raw = false; });
+  dire_echo(cx);
+  if (!out.flush()) fatal(&cx, "I/O error");
 }
 
 void dire_inc(Context& cx) {

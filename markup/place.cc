@@ -95,6 +95,14 @@ class PlaceWriter final : public OutputSink {
 
   void take(std::string_view s) noexcept override {
     Place& place = cx_.place;
+    if (cx_.print_raw) [[unlikely]] {
+      // What `raw` prints goes out as it is, and moves the place as literal bytes do.
+      unsigned char before = static_cast<unsigned char>(last_);
+      to_.write(s);
+      if (place_in_tag(place)) place = place_after(place, s, TagReading::Html, before);
+      last_ = static_cast<unsigned char>(s.back());
+      return;
+    }
     switch (place.kind) {
       case PlaceKind::Name:
       case PlaceKind::Between:
@@ -268,17 +276,27 @@ void place_fault(const Context& cx, Cursor at, Place p, std::string_view why, un
 
 namespace {
 
-// Collects what a group in an actual parameter writes. A take may not
-// throw: the error of a value that cannot grow (its message printed as the
-// allocation failed) is kept, and thrown again once the group is over.
+// Collects what a group in an actual parameter writes, and where what
+// `raw` printed lies in it. A take may not throw: the error of a value that
+// cannot grow (its message printed as the allocation failed) is kept, and
+// thrown again once the group is over.
 class ValueSink final : public OutputSink {
  public:
-  explicit ValueSink(Str& value) : value_(value) {}
+  ValueSink(const Context& cx, GroupValue& value) : cx_(cx), value_(value) {}
   void take(std::string_view bytes) noexcept override {
     if (error_) return;
     try {
-      mem_check_length(value_.size() + bytes.size());
-      value_.append(bytes);
+      mem_check_length(value_.text.size() + bytes.size());
+      if (cx_.print_raw) {
+        Vec<std::size_t>& raw = value_.raw;
+        if (!raw.empty() && raw.back() == value_.text.size())
+          raw.back() += bytes.size();
+        else {
+          raw.push_back(value_.text.size());
+          raw.push_back(value_.text.size() + bytes.size());
+        }
+      }
+      value_.text.append(bytes);
     } catch (...) {
       error_ = std::current_exception();
     }
@@ -289,15 +307,16 @@ class ValueSink final : public OutputSink {
   }
 
  private:
-  Str& value_;
+  const Context& cx_;
+  GroupValue& value_;
   std::exception_ptr error_;
 };
 
 }  // namespace
 
-Str place_group_value(Context& cx) {
-  Str value;
-  ValueSink sink(value);
+GroupValue place_group_value(Context& cx) {
+  GroupValue value;
+  ValueSink sink(cx, value);
   Output& to = *cx.out;
   const Place outer = cx.place;
   PlaceSections sections(cx);
@@ -317,6 +336,19 @@ Str place_group_value(Context& cx) {
   sink.check();
   sections.close();
   return value;
+}
+
+void place_escape(Place p, std::string_view v, Str& out) {
+  if (p.is(PlaceKind::Equals)) p = Place(PlaceKind::Unquoted);
+  std::size_t from = 0;
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const std::string_view ref = place_reference(p, static_cast<unsigned char>(v[k]));
+    if (ref.empty()) continue;
+    out.append(v, from, k - from);
+    out.append(ref);
+    from = k + 1;
+  }
+  out.append(v, from, v.size() - from);
 }
 
 void PlaceSections::close() {

@@ -355,11 +355,23 @@ std::string_view place_attributes_fault(Place& at, std::string_view s, std::size
 /// byte written. Returns it as it stands after the group.
 int place_group(Context& cx, int last);
 
+/// What a group in an actual parameter of a rule call wrote: the bytes, and
+/// the parts that `raw` printed (pairs of offsets, each from and to), which
+/// are markup; the rest is data.
+struct GroupValue {
+  Str text;
+  Vec<std::size_t> raw;
+};
+
 /// Runs a directive group inside an actual parameter of a rule call, its
 /// "<\\" read, as the pass runs a group in text, and returns what it wrote
 /// (what it prints, the documents it includes) as it stands. A section that
 /// one of its statements opens ends inside the same group.
-Str place_group_value(Context& cx);
+GroupValue place_group_value(Context& cx);
+
+/// Appends `v` escaped for the quoted or unquoted value place `p` (behind
+/// '=' an unquoted one), as a group's print is escaped there.
+void place_escape(Place p, std::string_view v, Str& out);
 
 /// The sections of one start tag or raw text under -a: at its first group,
 /// the sections open in the text are set aside, so that a section inside it

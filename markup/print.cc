@@ -31,7 +31,7 @@ void markup_print_checked(Context& cx, std::string_view value, bool integer) {
   if (!cx.place.is(PlaceKind::Text)) return cx.out->put_value(value, integer);
   if (integer) return cx.out->write(value);
   Str escaped;
-  if (cx.mode.escape_text && cx.mode.html) {
+  if (cx.mode.escape_text && cx.mode.html && !cx.print_raw) {
     escape_html(value, escaped);
     value = escaped;
   }

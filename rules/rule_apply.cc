@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "base/fast_paths.h"
 #include "base/output.h"
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/byte_scan.h"
+#include "markup/escape.h"
 #include "markup/place.h"
 #include "markup/pass.h"
 #include "markup/process.h"
@@ -27,6 +29,10 @@ struct RuleCallBuffers {
   Vec<std::string_view> values;
   Str bytes;
   Vec<std::size_t> ends;
+  /// Under -a, the parts of `bytes` that groups printed, which are data:
+  /// triples of the actual parameter's index and the part's offsets, from
+  /// and to.
+  Vec<std::size_t> data;
   /// The expansion of a text rule's call put together in one piece, when it
   /// is written without a nested pass.
   Str expansion;
@@ -73,6 +79,12 @@ struct Actuals {
   std::size_t count = 0;
   /// Whether no value holds a '<' or a byte above 127.
   bool plain = true;
+  /// Under -a, the parts of the values that groups printed, as triples of
+  /// the value's index and offsets from `base` (the call buffers' bytes);
+  /// none without them.
+  const std::size_t* data = nullptr;
+  std::size_t data_size = 0;
+  const char* base = nullptr;
   std::size_t size() const { return count; }
   std::string_view operator[](std::size_t k) const { return values[k]; }
 };
@@ -190,8 +202,10 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
 
 // Appends to `bytes` the part of an actual parameter that the token `t` just
 // read begins: a name or a literal, or under -a a directive group, which
-// runs and gives what it prints as it stands. False for any other token.
-bool rule_actual_part(Context& cx, int t, Str& bytes) {
+// runs and gives what it prints, its place in `bytes` added to `data` as a
+// part of the actual parameter `k` (but for what `raw` printed there, which
+// is markup). False for any other token.
+bool rule_actual_part(Context& cx, int t, Str& bytes, std::size_t k, Vec<std::size_t>& data) {
   if (t == TK_NAME || t == TK_STRING) {
     bytes.append(token_text(cx));
     return true;
@@ -201,9 +215,25 @@ bool rule_actual_part(Context& cx, int t, Str& bytes) {
   const auto at = static_cast<std::size_t>(cx.cursor.column);
   if (at >= l.size() || l[at] != '\\') return false;
   cx.cursor.column += 1;
-  const Str value = place_group_value(cx);
-  mem_check_length(bytes.size() + value.size());
-  bytes.append(value);
+  const GroupValue value = place_group_value(cx);
+  mem_check_length(bytes.size() + value.text.size());
+  const std::size_t base = bytes.size();
+  bytes.append(value.text);
+  std::size_t from = 0;
+  // A group that printed nothing gives an empty part of data, which is
+  // written as such (an empty value behind '=' as "").
+  auto add = [&](std::size_t to) {
+    if (to > from || value.text.empty()) {
+      data.push_back(k);
+      data.push_back(base + from);
+      data.push_back(base + to);
+    }
+  };
+  for (std::size_t r = 0; r < value.raw.size(); r += 2) {
+    add(value.raw[r]);
+    from = value.raw[r + 1];
+  }
+  add(value.text.size());
   return true;
 }
 
@@ -229,16 +259,17 @@ bool rule_actual_goes_on(const Context& cx) {
   // Under -a a group in the parameters may call rules itself, which use the
   // run's buffers: the parameters are read into buffers of this call first.
   Str own_bytes;
-  Vec<std::size_t> own_ends;
+  Vec<std::size_t> own_ends, own_data;
   const bool own = cx.mode.attributes;
   Str& bytes = own ? own_bytes : buffers.bytes;
   Vec<std::size_t>& ends = own ? own_ends : buffers.ends;
   bytes.clear();
   ends.clear();
+  buffers.data.clear();
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
-    if (!rule_actual_part(cx, t, bytes)) {
+    if (!rule_actual_part(cx, t, bytes, ends.size(), own_data)) {
       // The token ends at the cursor, on its line.
       const std::size_t size = token_text(cx).size();
       const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(size)};
@@ -248,7 +279,8 @@ bool rule_actual_goes_on(const Context& cx) {
     const Cursor value_at{cx.cursor.line,
                           cx.cursor.column - static_cast<std::int32_t>(token_text(cx).size())};
     const bool name = t == TK_NAME;
-    while (rule_actual_goes_on(cx)) rule_actual_part(cx, token_get(cx), bytes);
+    while (rule_actual_goes_on(cx))
+      rule_actual_part(cx, token_get(cx), bytes, ends.size(), own_data);
     const Cursor after = cx.cursor;
     ends.push_back(bytes.size());
     t = token_get(cx);
@@ -265,6 +297,7 @@ bool rule_actual_goes_on(const Context& cx) {
   if (own) {
     buffers.bytes.swap(own_bytes);
     buffers.ends.swap(own_ends);
+    buffers.data.swap(own_data);
     values.clear();
   }
   const Str& kept = buffers.bytes;
@@ -311,6 +344,12 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
     values.clear();
     actuals.plain = true;
     rule_read_actual_tokens(rule, cx, values, actuals.plain);
+    const RuleCallBuffers& buffers = call_buffers(*cx.run);
+    if (!buffers.data.empty()) [[unlikely]] {
+      actuals.data = buffers.data.data();
+      actuals.data_size = buffers.data.size();
+      actuals.base = buffers.bytes.data();
+    }
   }
   actuals.values = values.data();
   actuals.count = values.size();
@@ -336,20 +375,248 @@ void rule_leave_ref(Context& cx, const Rule& rule) {
   }
 }
 
+// Under -a, where the body of a call stands as its expansion is put
+// together, as far as a value that a group printed into an actual parameter
+// needs it: such a value is data, never read again as markup, and is
+// written for that place. The markup's place follows every byte put in
+// (place_step, as HTML reads it), and so does where a directive group or a
+// rule call's actual parameters of the body stand, with their string
+// literals.
+class BodyReader {
+ public:
+  /// A text rule's body begins in text and is read again by a nested pass;
+  /// a tag rule's behind the tag's name, and is written as it stands.
+  BodyReader(const Context& cx, const Rule& rule)
+      : cx_(cx), tag_(rule.tag.has_value()),
+        place_(tag_ ? Place(PlaceKind::Name) : Place()) {}
+
+  /// Bytes of the body or of a literal part of an actual parameter.
+  void literal(std::string_view s) {
+    for (const char c : s) step(static_cast<unsigned char>(c));
+  }
+
+  /// Appends the data `v` as it is written where the reader stands.
+  void data(std::string_view v, Str& out) {
+    const std::size_t from = out.size();
+    switch (in_) {
+      case In::Group:
+        out.push_back('"');
+        string_body(v, out);
+        out.push_back('"');
+        break;
+      case In::GroupString:
+        string_body(v, out);
+        break;
+      case In::Call:
+        group(v, out);
+        break;
+      case In::CallString:
+        // The literal ends and goes on behind the group: the parts of an
+        // actual parameter join.
+        out.push_back(static_cast<char>(quote_));
+        group(v, out);
+        out.push_back(static_cast<char>(quote_));
+        break;
+      case In::Markup:
+        markup(v, out);
+        break;
+    }
+    literal(std::string_view(out).substr(from));
+  }
+
+ private:
+  enum class In : std::uint8_t { Markup, Group, GroupString, Call, CallString };
+
+  // In text (and wherever nothing but text stands) as esc writes it; inside
+  // a tag or raw text of a text rule's body, as a group there prints it: a
+  // group that prints it, run by the nested pass; in a tag rule's body,
+  // which no pass reads again, escaped here as such a group's print is.
+  void markup(std::string_view v, Str& out) {
+    if (!place_in_tag(place_) && !place_raw(place_)) return escape_html(v, out);
+    if (!tag_) return group(v, out);
+    if (place_between(place_)) {
+      Place at = place_.is(PlaceKind::Name) ? Place(PlaceKind::Between) : place_;
+      std::size_t bad = 0;
+      const std::string_view why = place_attributes_fault(at, v, bad);
+      if (!why.empty())
+        place_fault(cx_, cx_.cursor, place_, why,
+                    bad < v.size() ? static_cast<unsigned char>(v[bad]) : 0);
+      if (place_.is(PlaceKind::Name) && !v.empty() &&
+          place_runs_on_name(static_cast<unsigned char>(v[0])))
+        out.push_back(' ');
+      out.append(v);
+      return;
+    }
+    if (place_.is(PlaceKind::Equals) && v.empty()) {
+      out.append("\"\"");
+      return;
+    }
+    place_escape(place_, v, out);
+  }
+
+  // A group that prints `v` as it stands.
+  static void group(std::string_view v, Str& out) {
+    out.append("<\\ echo \"");
+    string_body(v, out);
+    out.append("\" >");
+  }
+
+  // `v` as the inside of a string literal of either quote, cut into
+  // literals joined by '+' where a literal would grow past a token's size.
+  static void string_body(std::string_view v, Str& out) {
+    std::size_t run = 0;
+    for (const char c : v) {
+      if (run >= kMaxToken - 2) {
+        out.append("\" + \"");
+        run = 0;
+      }
+      switch (c) {
+        case '\\':
+        case '"':
+        case '\'':
+          out.push_back('\\');
+          out.push_back(c);
+          break;
+        case '\n':
+          out.append("\\n");
+          break;
+        default:
+          out.push_back(c);
+          break;
+      }
+      ++run;
+    }
+  }
+
+  void step(unsigned char c) {
+    const unsigned char before = before_;
+    before_ = c;
+    switch (in_) {
+      case In::GroupString:
+      case In::CallString:
+        if (escaped_)
+          escaped_ = false;
+        else if (c == '\\')
+          escaped_ = true;
+        else if (c == quote_)
+          in_ = in_ == In::GroupString ? In::Group : In::Call;
+        return;
+      case In::Group:
+        if (c == '"' || c == '\'') {
+          quote_ = c;
+          in_ = In::GroupString;
+        } else if (c == '>') {
+          in_ = from_;
+        }
+        return;
+      case In::Call:
+        if (before == '<' && c == '\\') {
+          from_ = In::Call;
+          in_ = In::Group;
+        } else if (c == '"' || c == '\'') {
+          quote_ = c;
+          in_ = In::CallString;
+        } else if (c == ')') {
+          in_ = In::Markup;
+          place_ = Place(PlaceKind::Between);
+        }
+        return;
+      case In::Markup:
+        break;
+    }
+    if (before == '<' && c == '\\' && !place_.is(PlaceKind::Comment) &&
+        !place_.is(PlaceKind::Declaration) && !place_.is(PlaceKind::EndTag)) {
+      // A group stands where the '<' did.
+      place_ = at_lt_;
+      from_ = In::Markup;
+      in_ = In::Group;
+      return;
+    }
+    if (place_.is(PlaceKind::Name) && name_on_) {
+      if (c == '(' && cx_.run->rules.find(name_) != nullptr) {
+        in_ = In::Call;
+        name_on_ = false;
+        return;
+      }
+      if (token_is_name_char(c) || c == '-' || c == ':') {
+        name_.push_back(static_cast<char>(c));
+      } else {
+        name_on_ = false;
+      }
+    }
+    const Place was = place_;
+    at_lt_ = place_;
+    place_ = place_step(place_, c, before, TagReading::Html);
+    if (place_.is(PlaceKind::Name) && !was.is(PlaceKind::Name)) {
+      name_.assign(1, static_cast<char>(c));
+      name_on_ = true;
+    }
+  }
+
+  const Context& cx_;
+  const bool tag_;
+  Place place_;
+  // The place before the last byte, where a group that it begins stands.
+  Place at_lt_;
+  In in_ = In::Markup;
+  // Where a group of the body returns to at its '>'.
+  In from_ = In::Markup;
+  unsigned char quote_ = 0;
+  unsigned char before_ = 0;
+  bool escaped_ = false;
+  // The name of the start tag being read, which a '(' makes a rule call.
+  Str name_;
+  bool name_on_ = false;
+};
+
+// The value of the actual parameter `k`, the data in it as `reader` writes
+// it, appended to `line`.
+void rule_put_value(LineStore& line, const Actuals& actuals, std::size_t k, BodyReader& reader) {
+  const std::string_view v = actuals[k];
+  const std::size_t begin = static_cast<std::size_t>(v.data() - actuals.base);
+  const std::size_t end = begin + v.size();
+  std::size_t at = begin;
+  auto lit = [&](std::size_t to) {
+    const std::string_view part(actuals.base + at, to - at);
+    reader.literal(part);
+    append_checked(line, part);
+  };
+  for (std::size_t j = 0; j < actuals.data_size; j += 3) {
+    if (actuals.data[j] != k) continue;
+    const std::size_t from = actuals.data[j + 1], to = actuals.data[j + 2];
+    lit(from);
+    Str written;
+    reader.data(std::string_view(actuals.base + from, to - from), written);
+    append_checked(line, written);
+    at = to;
+  }
+  lit(end);
+}
+
 // Puts `actuals` in place of the references in the rule's body and appends
 // the result, split at the line ends outside quotes, as lines of `xcx` from
 // its line `lines` on. Messages show the line being built.
 void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
   LineStore& line = xcx.store();
   xcx.cursor.line = xcx.lines;
+  // Only when a group printed into the actual parameters.
+  std::optional<BodyReader> reader;
+  if (actuals.data_size > 0) [[unlikely]]
+    reader.emplace(xcx, rule);
   for (std::size_t k = 0; k < rule.pieces.size(); ++k) {
     const RulePiece& piece = rule.pieces[k];
     switch (piece.kind) {
-      case RulePiece::Kind::Text:
-        append_checked(line, std::string_view(rule.body.data() + piece.from, piece.size));
+      case RulePiece::Kind::Text: {
+        const std::string_view text(rule.body.data() + piece.from, piece.size);
+        if (reader) reader->literal(text);
+        append_checked(line, text);
         break;
+      }
       case RulePiece::Kind::Param:
-        append_checked(line, actuals[piece.param]);
+        if (reader)
+          rule_put_value(line, actuals, piece.param, *reader);
+        else
+          append_checked(line, actuals[piece.param]);
         break;
       case RulePiece::Kind::Unknown:
         xcx.run->token_text.assign(rule.ref_text(k));
@@ -361,6 +628,7 @@ void rule_expand(Context& xcx, const Rule& rule, const Actuals& actuals) {
             },
             "Invalid actual parameter: '%s'", rule.ref_text(k));
       case RulePiece::Kind::LineEnd:
+        if (reader) reader->literal("\n");
         expansion_store_line(xcx);
         break;
     }
@@ -494,7 +762,7 @@ bool rule_group_follows(const Context& cx) {
   // Under -a tags are read as HTML reads them (place_reading).
   constexpr TagReading reading = TagReading::Html;
   unsigned char before = 0;
-  if (rule_fits(rule, at)) {
+  if (rule_fits(rule, at) && actuals.data_size == 0) {
     rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
       out.write(s);
       if (!s.empty()) last = static_cast<unsigned char>(s.back());
@@ -633,7 +901,8 @@ void pass_rule_call(Context& cx, const Rule& rule) {
   const NestingLevel level(cx, NestingOf::Rule, rule.name);
   // The actual parameters are used up before any nested pass runs.
   const Actuals actuals = rule_read_actuals(rule, cx);
-  if (rule.text_has_lt || !rule_fits(rule, at) || !rule_write_plain(cx, rule, actuals))
+  if (rule.text_has_lt || !rule_fits(rule, at) || actuals.data_size > 0 ||
+      !rule_write_plain(cx, rule, actuals))
     rule_process(cx, rule, actuals, at);
   tag_copy_rest(cx, Place(PlaceKind::Between));
 }

@@ -576,7 +576,86 @@ a.txt
 done
 --- stderr
 
-### what a group includes into an actual parameter is read as a value of the body
+### what a group prints into an actual parameter is data: escaped where the body puts it, never read again
+--- file r.ryn
+<g($who)> = [<b title="$who">$who</b>]
+<im($a)> = [<img alt="$a">]
+<outer($x)> = [<g($x)> <g("q $x")> <g(r$x)>]
+<link($to)> = [<a href="$to" class="<\ if page == "$to" >here<\ end >">$to</a>]
+<ua($v)> = [<a href=$v>u</a>]
+<at($x)> = [<p $x>]
+<u($v)> = <span title="$v">
+--- file secret.txt
+SECRET
+--- file a.txt
+<\ var v = '<\\ inhtml "secret.txt" >', a = 'x "y" <z>', page = 'a" + x' >
+<g(<\ echo v >)>
+<im(<\ a >)>
+<outer(<\ a >)>
+<g("<i>lit</i>"<\ echo "&" >)>
+<link(<\ echo page >)> <link(b)>
+<ua(<\ echo "" >)> <ua(<\ echo "a b" >)>
+<at(<\ echo "class=k" >)>x</p>
+<u(<\ a >)></span>
+<g(<\ raw "<i>r</i>" >)>
+--- args
+-a
+-5
+-n
+-r
+r.ryn
+a.txt
+--- out a.txt.html
+
+<b title="&lt;\ inhtml &quot;secret.txt&quot; &gt;">&lt;\ inhtml &quot;secret.txt&quot; &gt;</b>
+<img alt="x &quot;y&quot; &lt;z&gt;">
+<b title="x &quot;y&quot; &lt;z&gt;">x &quot;y&quot; &lt;z&gt;</b> <b title="q x &quot;y&quot; &lt;z&gt;">q x &quot;y&quot; &lt;z&gt;</b> <b title="rx &quot;y&quot; &lt;z&gt;">rx &quot;y&quot; &lt;z&gt;</b>
+<b title="<i>lit</i>&amp;"><i>lit</i>&amp;</b>
+<a href="a&quot; + x" class="here">a&quot; + x</a> <a href="b" class="">b</a>
+<a href="">u</a> <a href=a&#32;b>u</a>
+<p class=k>x</p>
+<span title="x &quot;y&quot; &lt;z&gt;"></span>
+<b title="<i>r</i>"><i>r</i></b>
+--- stderr
+
+### a value passed into a rule that is no list of attributes where the body puts it between attributes
+--- file r.ryn
+<at($x)> = [<p $x>]
+<tat($x)> = <p $x>
+--- file a.txt
+<tat(<\ echo "k" >)>1</p>
+<tat(<\ echo "x><img src=1>" >)>
+--- args
+-a
+-n
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+<p k>1</p>
+<p
+--- stderr
+a.txt:2:5. Error! Value printed between attributes is no list of attributes: '>' would end the tag
+--- status 1
+
+### the same in a text rule's body, where the message shows the place in the expansion
+--- file r.ryn
+<at($x)> = [<p $x>]
+--- file a.txt
+<at(<\ echo "x><img src=1>" >)>
+--- args
+-a
+-n
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+<p 
+--- stderr
+a.txt:1:6. Error! Value printed between attributes is no list of attributes: '>' would end the tag
+--- status 1
+
+### what a group includes into an actual parameter is data too, escaped where the body puts it
 --- file r.ryn
 <page($title, $lang)> = [<h1 lang="$lang">$title</h1>]
 --- file c.txt
@@ -589,13 +668,10 @@ done
 -r
 r.ryn
 a.txt
---- out a.txt.html noeol
-<h1 lang="<h1 lang="fr">inner</h1>
-">first</
+--- out a.txt.html
+<h1 lang="&lt;h1 lang=&quot;fr&quot;&gt;inner&lt;/h1&gt;
+">first</h1>
 --- stderr
-a.txt:1:47. Warning. '</h1>' without matching '<h1>'
-a.txt:1:47. Error! End tag </h1> does not match its begin tag <>
---- status 1
 
 ### a tag rule's call goes on behind its body where the body ended, quotes as HTML reads them
 --- file r.ryn
