@@ -120,10 +120,10 @@ void Driver::run() {
   // they are closed with the run state instead, and the first message stands.
   var_close_files(cx);
   open_named(cx, "named on the command line by -M", [&] { dep_write(cx); });
-  // What is open now was left by documents outside XML markup (an XML
-  // document closes what it leaves open), so HTML5's rules report it, also
-  // when -x or -t came after the last of them.
-  if (html5) warn_unclosed_tags(true);
+  // What is open now was opened outside XML markup (an XML document closes
+  // what it leaves open), and is reported by those rules whatever options
+  // came after the last document.
+  if (html5) warn_unclosed_tags(SIZE_MAX);
   info(&cx, "Ok.");
 }
 
@@ -134,11 +134,11 @@ void Driver::output_ended() {
 }
 
 // The tags left open, reported behind the last text processed.
-void Driver::warn_unclosed_tags(bool omissible) {
+void Driver::warn_unclosed_tags(std::size_t strict_from) {
   Context at = cx.child();
   at.file_name = last_text_name_;
   at.cursor = Cursor{last_text_end_, 0};
-  tag_warn_unclosed(at, omissible);
+  tag_warn_unclosed(at, strict_from);
 }
 
 // XML markup on or off; -5 acts only while it is off.
@@ -147,13 +147,20 @@ void Driver::markup_mode(bool xml) {
   cx.mode.html5 = html5 && !xml;
 }
 
+// The tags that an XML document opens are XML's: those it finds open came
+// from documents of other markup, and are reported by its rules.
+void Driver::document_begun() {
+  if (cx.xml_markup()) run_state.tag_stack.xml_from = run_state.tag_stack.size();
+}
+
 // An XML document is one tree: the elements it leaves open are reported
 // behind its end and closed, so the next document starts with none.
 void Driver::document_ended() {
   if (!cx.xml_markup()) return;
-  // XML lets no end tag be omitted.
-  warn_unclosed_tags(false);
+  // What it found open is reported by the rules of the markup that opened it.
+  warn_unclosed_tags(run_state.tag_stack.xml_from);
   run_state.tag_stack.resize(0);
+  run_state.tag_stack.xml_from = 0;
 }
 
 void Driver::load_rules(std::string_view file) {
@@ -198,6 +205,7 @@ void Driver::process_string(std::string_view text, std::string_view file) {
   dep_begin(cx, *cx.output_name, nullptr, rule_files, arg_files);
   last_text_name_ = cx.file_name;
   last_text_end_ = cx.lines;
+  document_begun();
   process_into(cx, *cx.output_name, "named on the command line by -i", [&] {
     info(&cx, "Preprocessing on file %s the string: %s", file, text);
   });
@@ -220,6 +228,7 @@ void Driver::process_file(const Str& file) {
   const std::string_view by = cx.output_name ? "named on the command line by -o" : "";
   if (!cx.output_name) cx.output_name = file + ".html";
   dep_begin(cx, *cx.output_name, &file, rule_files, arg_files);
+  document_begun();
   process_into(cx, *cx.output_name, by, [&] {
     info(&cx, "Preprocessing file %s into file %s", file, *cx.output_name);
   });

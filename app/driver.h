@@ -46,7 +46,8 @@ class Driver {
   void process_file(const Str& file);
 
  private:
-  void warn_unclosed_tags(bool omissible);
+  void warn_unclosed_tags(std::size_t strict_from);
+  void document_begun();
   void document_ended();
   void output_ended();
   /// Puts the arguments of the argument file named by args_[i] (its '@'

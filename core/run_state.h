@@ -60,6 +60,13 @@ class TagStack {
     starts_.pop_back();
   }
 
+  /// While an XML document is processed, the names from this place up were
+  /// opened by it, and those below it by documents of other markup, which
+  /// are reported by their rules when left open. Set where the document
+  /// begins and lowered by its pops (tag_pop); 0 outside such a document,
+  /// whose end empties the stack.
+  std::size_t xml_from = 0;
+
  private:
   void grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + std::max(n, std::size_t{64}))); }
 

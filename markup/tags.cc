@@ -167,6 +167,9 @@ void tag_pop(Context& cx) {
   }
   text.assign(stack.top());
   stack.pop();
+  // In an XML document what is pushed next is its own.
+  if (stack.size() < stack.xml_from) [[unlikely]]
+    stack.xml_from = stack.size();
 }
 
 // Under HTML5 markup: appends to the token text, a name just read, the rest
@@ -347,11 +350,11 @@ int tag_copy_rest_any(Context& cx, Place from) {
       "EOF inside a string");
 }
 
-void tag_warn_unclosed(const Context& at, bool omissible) {
+void tag_warn_unclosed(const Context& at, std::size_t strict_from) {
   const TagStack& stack = at.run->tag_stack;
   for (std::size_t k = stack.size(); k > 0; --k) {
     const std::string_view name = stack.at(k - 1);
-    if (omissible && is_omissible(name)) continue;
+    if (k - 1 < strict_from && is_omissible(name)) continue;
     warn_noted(
         &at, [&](NoteList& notes) { tag_opened_note(at, k - 1, name, notes); },
         "Tag <%s> is never closed", name);

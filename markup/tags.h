@@ -36,9 +36,10 @@ void tag_rule_opened(Context& cx, const Rule& rule, int last);
 bool tag_lt_opens(const Context& cx, std::string_view line, std::size_t at);
 
 /// "Tag <%s> is never closed" for each tag still open, innermost first,
-/// positioned at `at`; with `omissible`, except those whose end tag HTML lets
-/// an author omit.
-void tag_warn_unclosed(const Context& at, bool omissible);
+/// positioned at `at`, except those below the place `strict_from` whose end
+/// tag HTML lets an author omit: those from there up were opened by XML
+/// markup, the others by markup that lets them be omitted.
+void tag_warn_unclosed(const Context& at, std::size_t strict_from);
 
 /// tag_copy_rest for a rest of any form: what the check inline below
 /// leaves to a call.

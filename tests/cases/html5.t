@@ -595,6 +595,23 @@ x.html
 Warning. No rule file loaded
 a.txt:2:1. Warning. Tag <div> is never closed
 
+### an XML document reports the tags that an HTML5 document left open by HTML5's rules
+--- table
+-- and its own elements by XML's
+   args   -5 -i <div><P> b.html -x
+   file   |<r>
+   out    |<r>
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Warning. Tag <r> is never closed
+          |a.txt:2:1. Warning. Tag <div> is never closed
+-- an element it opens where it closed one of theirs is its own
+   args   -5 -i <div><P> b.html -x
+   file   |</P><P>
+   out    |</P><P>
+   stderr |Warning. No rule file loaded
+          |a.txt:2:1. Warning. Tag <P> is never closed
+          |a.txt:2:1. Warning. Tag <div> is never closed
+
 ### no tag left open, or only omissible ones: nothing is reported
 --- file a.txt
 <div><p>x</div>
