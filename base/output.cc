@@ -181,6 +181,16 @@ bool Output::close() {
   return ok;
 }
 
+bool Output::replace(FilePtr file) {
+  spill_keeping_held();
+  bool ok = !failed_;
+  if (std::fclose(file_.release()) != 0) ok = false;
+  file_ = std::move(file);
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  failed_ = !ok;
+  return ok;
+}
+
 void Output::flush_for_abort() noexcept {
   if (file_) spill(true);
 }

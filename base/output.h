@@ -138,6 +138,11 @@ class Output {
   [[nodiscard]] bool flush();
   /// Flushes and closes the file; false on any failure.
   [[nodiscard]] bool close();
+  /// Hands everything buffered to the file and closes it, then writes to
+  /// `file` from here on: held bytes, begun before and still held, go to
+  /// the new file, as does what is written next. Positions go on counting.
+  /// False when a write or the close failed, now or before.
+  [[nodiscard]] bool replace(FilePtr file);
   /// Writes what is buffered before the process aborts; reports nothing.
   void flush_for_abort() noexcept;
   /// The file written to; null once closed, and for an output into a sink.

@@ -45,10 +45,13 @@ bool dep_is_arg_file(const DepRecord& r, std::size_t k) {
   return k >= from && k < from + r.arg_files;
 }
 
-// One rule, `output: prerequisites`, continued with " \" where it grows
-// long; the argument files only `with_args`.
+// One rule, `output: prerequisites` (the outputs of its output statements
+// beside the output), continued with " \" where it grows long; the argument
+// files only `with_args`.
 void dep_append_rule(std::string& text, const DepRecord& r, bool with_args) {
-  std::string line = dep_escape(r.name) + ":";
+  std::string line = dep_escape(r.name);
+  for (const Str& o : r.also) line += " " + dep_escape(o);
+  line += ":";
   bool holds_one = false;
   for (std::size_t k = 0; k < r.prerequisites.size(); ++k) {
     if (!with_args && dep_is_arg_file(r, k)) continue;
@@ -92,6 +95,8 @@ bool dep_representable(const Str& path) {
 const Str* dep_unwritable(std::span<const DepRecord> records, bool with_args) {
   for (const DepRecord& r : records) {
     if (!dep_representable(r.name)) return &r.name;
+    for (const Str& o : r.also)
+      if (!dep_representable(o)) return &o;
     for (std::size_t k = 0; k < r.prerequisites.size(); ++k)
       if ((with_args || !dep_is_arg_file(r, k)) && !dep_representable(r.prerequisites[k]))
         return &r.prerequisites[k];
@@ -148,6 +153,8 @@ void dep_begin(Context& cx, const Str& output, const Str* source, const Vec<Str>
   r.name = output;
   r.prerequisites.clear();
   r.held.clear();
+  r.also.clear();
+  r.also_held.clear();
   r.has_source = source != nullptr;
   if (source != nullptr) dep_add(r, *source);
   const std::size_t before = r.prerequisites.size();
@@ -162,6 +169,13 @@ void dep_end(Context& cx) {
   Depends& d = cx.run->deps;
   d.ended = d.current;
   d.current = nullptr;
+}
+
+void dep_also(const Context& cx, const Str& path) {
+  Depends& d = cx.run->deps;
+  if (d.current == nullptr) return;
+  DepRecord& r = *d.current;
+  if (path != r.name && r.also_held.insert(path).second) r.also.push_back(path);
 }
 
 void dep_read(const Context& cx, const Str& path) {

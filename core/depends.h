@@ -26,6 +26,11 @@ using PathSet = std::unordered_set<Str, PathHash, std::equal_to<Str>, CheckedAll
 struct DepRecord {
   /// The output's path.
   Str name;
+  /// The outputs that the document wrote besides (its `output` statements),
+  /// built from the same prerequisites.
+  Vec<Str> also;
+  /// The paths of `also`, to find them.
+  PathSet also_held;
   /// Whether prerequisites[0] is the output's source file (no source for -i).
   bool has_source = false;
   /// How many prerequisites after the source are rule files, and how many
@@ -74,6 +79,8 @@ void dep_write_output(const Context& cx, const DepRecord& record);
 /// Moves `record`, made by a run of its own, into the records of `into` as
 /// dep_begin and dep_read would have made it there.
 void dep_take(Depends& into, DepRecord&& record);
+/// Notes that the document being written writes the output `path` too.
+void dep_also(const Context& cx, const Str& path);
 /// Notes that the output being written read the file `path`, if it records.
 void dep_read(const Context& cx, const Str& path);
 /// Writes the dependency file, when one is wanted: to a new temporary file

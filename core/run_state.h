@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/file.h"
 #include "base/memory.h"
@@ -116,6 +117,11 @@ struct RunState final : AbortFlush {
   Depends deps;
   /// The bytes of files included so far, for the inclusions that follow.
   FileCache file_cache;
+  /// The files whose header a statement has read, with the offset where
+  /// their body begins: an inhtml of one of them copies its body alone.
+  std::unordered_map<Str, std::size_t, PathHash, std::equal_to<Str>,
+                     CheckedAllocator<std::pair<const Str, std::size_t>>>
+      header_bodies;
   /// What the notes of -w need, kept while it is on.
   NoteState notes;
   /// The folder the run started in (-1 if it could not be opened): from -s

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/memory.h"
 #include "core/cursor.h"
@@ -10,7 +11,10 @@
 namespace ryn {
 
 /// What opened a section.
-enum class SectionKind { If, While };
+enum class SectionKind { If, While, For };
+
+/// The rounds of a for loop, and which one runs (see directives/loop.h).
+struct LoopRounds;
 
 /// One open section.
 struct Section {
@@ -32,6 +36,8 @@ struct Section {
   SectionKind inner_kind = SectionKind::If;
   Cursor inner_opened{-1, 0};
   Cursor inner_end{};
+  /// for: its rounds; none while a skip passes over the loop.
+  std::shared_ptr<LoopRounds> rounds_of = nullptr;
 };
 
 /// The sections open in one text, innermost last. Each text (a document, an

@@ -8,6 +8,7 @@
 
 #include "core/diag.h"
 #include "core/run_state.h"
+#include "directives/loop.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
 #include "markup/place.h"
@@ -215,15 +216,32 @@ Step cond_else(Context& cx) {
   return skip ? skip_after_statement(cx, SkipUntil::End) : kRun;
 }
 
+// The next round of a for loop runs its text again from its start, the
+// group there going on as it did behind the statement; after the last one
+// the text goes on behind the end.
+Step cond_next_round(Context& cx, Section& s) {
+  LoopRounds& r = *s.rounds_of;
+  ++r.round;
+  if (!loop_assign(cx, r)) {
+    cx.sections.pop_back();
+    return kRun;
+  }
+  // As for a while loop, the place stays where the written bytes left it.
+  cx.cursor = r.body;
+  cx.run->token_text.assign(1, r.ending);
+  return kRun;
+}
+
 Step cond_end(Context& cx) {
   if (cx.sections.empty()) fatal(&cx, "'end' without 'if' or 'while'");
   const Cursor end = cx.cursor;
   cond_statement_end(cx);
-  const Section& s = cx.sections.back();
+  Section& s = cx.sections.back();
   if (s.kind == SectionKind::If || s.finished) {
     section_close(cx.sections, end);
     return kRun;
   }
+  if (s.kind == SectionKind::For) return cond_next_round(cx, s);
   // Inside a tag or raw text the place stays where the written bytes left
   // it: the loop's text goes on from there.
   cx.cursor = s.opened;
@@ -234,6 +252,15 @@ Step cond_while(Context& cx) {
   Section s{SectionKind::While, cx.cursor};
   cx.sections.push_back(s);
   return cond_loop(cx);
+}
+
+Step cond_for(Context& cx) {
+  Section s{SectionKind::For, cx.cursor};
+  s.rounds_of = loop_read(cx);
+  const bool any = loop_assign(cx, *s.rounds_of);
+  s.finished = !any;
+  cx.sections.push_back(std::move(s));
+  return any ? kRun : skip_after_statement(cx, SkipUntil::End);
 }
 
 // Goes on from the step of a keyword: each skip stops at a keyword of the
@@ -263,5 +290,7 @@ void dire_else(Context& cx) { cond_run(cx, cond_else(cx)); }
 void dire_end(Context& cx) { cond_run(cx, cond_end(cx)); }
 
 void dire_while(Context& cx) { cond_run(cx, cond_while(cx)); }
+
+void dire_for(Context& cx) { cond_run(cx, cond_for(cx)); }
 
 }  // namespace ryn

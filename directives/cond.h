@@ -17,5 +17,8 @@ void dire_else(Context& cx);
 void dire_end(Context& cx);
 /// `while COND`: opens a section that repeats while the condition holds.
 void dire_while(Context& cx);
+/// `for NAMES in SOURCE {, CLAUSE}`: opens a section that runs once for each
+/// record of a data file or file of a folder (see directives/loop.h).
+void dire_for(Context& cx);
 
 }  // namespace ryn

@@ -97,7 +97,9 @@ Outcome open_last(int at, const std::string& name, const char* mode, FileDescrip
 Outcome walk_open(int root, std::string_view path, const char* mode, FileDescriptor& out) {
   if (root < 0) return Outcome::denied;
   if (path.empty()) return Outcome::missing;
-  const bool writing = mode[0] != 'r';
+  // Mode "d" asks for a folder, opened to read its names.
+  const bool folder = mode[0] == 'd';
+  const bool writing = mode[0] != 'r' && !folder;
   std::vector<FileDescriptor> folders;
   std::vector<std::string> todo;
   push_components(todo, path);
@@ -130,7 +132,7 @@ Outcome walk_open(int root, std::string_view path, const char* mode, FileDescrip
       push_components(todo, target);
       continue;
     }
-    if (!last) {
+    if (!last || (folder && S_ISDIR(st.st_mode))) {
       if (!S_ISDIR(st.st_mode)) return Outcome::denied;
       FileDescriptor next(::openat(at, part.c_str(), kFolderFlags | O_NOFOLLOW));
       if (next.get() < 0) return errno == ENOENT ? Outcome::missing : Outcome::denied;
@@ -139,13 +141,15 @@ Outcome walk_open(int root, std::string_view path, const char* mode, FileDescrip
       folders.push_back(std::move(next));
       continue;
     }
-    if (!S_ISREG(st.st_mode)) return Outcome::denied;
+    if (folder || !S_ISREG(st.st_mode)) return Outcome::denied;
     // The mapping of a file about to be emptied keeps the bytes it held.
     if (writing) map_detach_file(st);
     return open_last(at, part, mode, out);
   }
   // The path ends at a folder.
-  return Outcome::denied;
+  if (!folder) return Outcome::denied;
+  out = FileDescriptor(::openat(folders.empty() ? root : folders.back().get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return out.get() < 0 ? Outcome::denied : Outcome::opened;
 }
 
 // The stream of a walk that opened its file, or the walk's message.
@@ -177,6 +181,16 @@ FilePtr confine_open(const Context& cx, const Str& path, const char* mode, struc
   FileDescriptor fd;
   const Outcome outcome = walk_open(cx.run->start_folder.get(), p, mode, fd);
   return confine_finish(cx, path, outcome, std::move(fd), mode, st);
+}
+
+FileDescriptor confine_folder(const Context& cx, const Str& path) {
+  const std::string_view p(path.data(), path.size());
+  confine_screen(cx, path, p);
+  FileDescriptor fd;
+  const Outcome outcome = walk_open(cx.run->start_folder.get(), p, "d", fd);
+  if (outcome == Outcome::denied) fatal(&cx, "Access denied: '%s'", path);
+  if (outcome == Outcome::missing) fatal(&cx, "Can't open folder '%s'", path);
+  return fd;
 }
 
 FilePtr confine_open_found(const Context& cx, const Str& path, const Str& folder, const Str& relative,

@@ -31,6 +31,11 @@ FileDescriptor confine_start_folder();
 /// (for writing: one before the last), or the path holds a NUL byte.
 FilePtr confine_open(const Context& cx, const Str& path, const char* mode, struct stat* st = nullptr);
 
+/// The folder `path`, named by a document, walked as confine_open walks a
+/// path and opened to read its names: "Access denied: '%s'" as there, also
+/// when it leads to something other than a folder; "Can't open folder '%s'"
+/// when it is missing.
+FileDescriptor confine_folder(const Context& cx, const Str& path);
 /// As confine_open for a file that the search folder `folder` (as given on
 /// the command line) supplied as `folder/relative`, shown as `path`: the
 /// folder is the caller's, trusted as a whole, and `relative` is read from it.

@@ -15,6 +15,7 @@
 #include "directives/cond.h"
 #include "directives/confine.h"
 #include "directives/include.h"
+#include "directives/page.h"
 #include "expr/eval.h"
 #include "expr/int_expr.h"
 #include "expr/str_expr.h"
@@ -60,6 +61,10 @@ constexpr Statement kStatements[] = {
     {"inmdbody", dire_inmdbody},
     {"mdecho", dire_mdecho},
     {"raw", dire_raw},
+    {"for", dire_for, SectionEffect::Opens, SectionKind::For},
+    {"format", dire_format},
+    {"header", dire_header},
+    {"output", dire_output},
 };
 
 void print_int(Context& cx, std::int32_t v) { markup_print(cx, std::to_string(v), true); }

@@ -28,7 +28,7 @@
 #include "markup/paragraphs.h"
 #include "markup/process.h"
 #include "scanner/load.h"
-#include "scanner/page_header.h"
+#include "scanner/header.h"
 #include "scanner/token.h"
 
 namespace ryn {
@@ -238,8 +238,10 @@ void include_write(Output& out, std::string_view bytes, bool escape) {
 }
 
 // Copies the file `in` holds to the output, `st` its status as file_open
-// gives it; with `copy`, every byte read is also appended to it.
-void include_copy_stream(Context& cx, FilePtr& in, const struct stat& st, bool escape, Str* copy) {
+// gives it, but for its first `skip` bytes; with `copy`, every byte read is
+// also appended to it.
+void include_copy_stream(Context& cx, FilePtr& in, const struct stat& st, bool escape, Str* copy,
+                         std::size_t skip) {
   // Only what the file holds now is copied: when it is the output itself,
   // what this copy adds to it is not read back again.
   std::optional<std::uintmax_t> left;
@@ -258,15 +260,28 @@ void include_copy_stream(Context& cx, FilePtr& in, const struct stat& st, bool e
     if (got == 0) break;
     if (left) *left -= got;
     if (copy != nullptr) copy->append(buffer, got);
-    include_write(out, std::string_view(buffer, got), escape);
+    const std::size_t from = skip < got ? skip : got;
+    skip -= from;
+    include_write(out, std::string_view(buffer + from, got - from), escape);
   }
   fatal_if(&cx, std::ferror(in.get()) != 0, "I/O error");
 }
 
-// inhtml and intext: the file copied to the output, escaped for intext.
+// Where the body of the file `path` begins when a statement has read its
+// header (see header_split), else 0.
+std::size_t include_body(const Context& cx, const Str& path) {
+  const auto& bodies = cx.run->header_bodies;
+  if (bodies.empty()) return 0;
+  const auto it = bodies.find(path);
+  return it == bodies.end() ? 0 : it->second;
+}
+
+// inhtml and intext: the file copied to the output, escaped for intext; a
+// file whose header was read, from its body on.
 void include_copied(Context& cx, const char* announce, bool escape) {
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   const Str& path = found.path;
+  const std::size_t skip = include_body(cx, path);
   const Str* held = include_held(cx, path);
   if (held != nullptr) include_confine(cx, found);
   dep_read(cx, path);
@@ -274,7 +289,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   if (held != nullptr) {
     info(&cx, announce, path);
     if (escape) out.write("<pre>\n");
-    include_write(out, *held, escape);
+    include_write(out, std::string_view(*held).substr(skip < held->size() ? skip : held->size()), escape);
     if (escape) out.write("\n</pre>\n");
     return;
   }
@@ -285,7 +300,7 @@ void include_copied(Context& cx, const char* announce, bool escape) {
   const bool keep = cache.admits(st);
   Str bytes;
   if (escape) out.write("<pre>\n");
-  include_copy_stream(cx, in, st, escape, keep ? &bytes : nullptr);
+  include_copy_stream(cx, in, st, escape, keep ? &bytes : nullptr, skip);
   if (escape) out.write("\n</pre>\n");
   file_close(&cx, in);
   if (keep) cache.keep(path, st, std::move(bytes));

@@ -22,7 +22,9 @@ namespace ryn {
 
 namespace {
 
-const char* section_keyword(SectionKind kind) { return kind == SectionKind::If ? "if" : "while"; }
+const char* section_keyword(SectionKind kind) {
+  return kind == SectionKind::If ? "if" : kind == SectionKind::While ? "while" : "for";
+}
 
 // The place of the keyword that `behind` stands just behind.
 Cursor keyword_at(Cursor behind, std::string_view keyword) {

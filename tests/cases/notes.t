@@ -898,3 +898,40 @@ a.txt:1:22. Error! Can't open file 'none.txt'
    stderr    |Warning. No rule file loaded
              |a.txt:1:39. Error! String index out of range: 6
    status    1
+
+### a record of fewer fields is an error at the end of its line, noted at the statement under -w
+The whole file is read before the first round runs.
+--- file p.txt
+bun|120|soft
+
+tart|350
+--- file m.txt
+<ul>
+<\ for name, cents, text in "p.txt", "|" ><li><\ name ></li><\ end >
+</ul>
+--- args
+-w
+m.txt
+--- out m.txt.html
+<ul>
+--- stderr
+Warning. No rule file loaded
+p.txt:3:9. Error! Record of 2 fields where 3 are named
+m.txt:2:4. Note: the names are given here
+--- status 1
+
+### a header line that is no field is an error in the file, noted at the statement that reads it
+--- file post.md
+title: Hello
+this is no field
+--- file bad.txt
+<\ header p = "post.md" >
+--- args
+-w
+bad.txt
+--- out bad.txt.html
+--- stderr
+Warning. No rule file loaded
+post.md:2:1. Error! Header line without 'key: value'
+bad.txt:1:4. Note: read here
+--- status 1
