@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/driver.h"
+#include "core/run_state.h"
 #include "app/options.h"
 #include "base/file.h"
 #include "base/memory.h"
@@ -46,7 +48,8 @@ int app_main(int argc, char** argv) {
   try {
     file_note_standard_streams();
     file_creation_mask();
-    Driver driver(argc, argv);
+    RunState run;
+    Driver driver(run, std::vector<std::string_view>(argv + 1, argv + argc));
     driver.run();
     return 0;
   } catch (const FatalError&) {

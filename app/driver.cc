@@ -2,7 +2,12 @@
 // of the option table or as a source file.
 #include "app/driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <stdexcept>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -57,10 +62,13 @@ auto open_named(Context& cx, std::string_view by, Open open) {
 // Runs the markup pass over the lines held by `cx` into a new file `name`,
 // which `by` notes as open_named does; `announce` gives the progress message
 // once the file is open.
+// Under -j (`job` given) the job notes the file, to remove it when a
+// document before it fails.
 template <class Announce>
-void process_into(Context& cx, const Str& name, std::string_view by, Announce announce) {
+void process_into(Context& cx, const Str& name, std::string_view by, Job* job, Announce announce) {
   struct stat st;
   FilePtr file = open_named(cx, by, [&] { return file_open(&cx, name, "w", &st); });
+  if (job != nullptr) job->output = name;
   cx.run->file_cache.output_opened(st);
   Output out(std::move(file));
   // Under -u in HTML mode the page is UTF-8 whatever its pieces hold.
@@ -78,8 +86,8 @@ void process_into(Context& cx, const Str& name, std::string_view by, Announce an
 
 }  // namespace
 
-Driver::Driver(int argc, char** argv)
-    : cx(&run_state), args_(argv + 1, argv + argc), depths_(args_.size(), 0) {}
+Driver::Driver(RunState& run, std::vector<std::string_view> args)
+    : run_state(run), cx(&run), args_(std::move(args)), depths_(args_.size(), 0) {}
 
 void Driver::expand_arg_file(std::size_t i) {
   const Str name(args_[i].substr(1));
@@ -96,6 +104,42 @@ void Driver::expand_arg_file(std::size_t i) {
 }
 
 void Driver::run() {
+  try {
+    handle_arguments();
+    if (pool_) settle(true);
+  } catch (...) {
+    if (!pool_) throw;
+    // What stopped the command line comes after the documents before it,
+    // unless one of them failed first: then that one ends the run.
+    if (!failed_) {
+      try {
+        settle(true);
+      } catch (const FatalError&) {
+      }
+    }
+    capture_.reset();
+    if (failed_) throw FatalError{};
+    message_replay(pending_);
+    throw;
+  }
+  if (pool_) {
+    pool_.reset();
+    capture_.reset();
+    message_replay(pending_);
+    pending_.clear();
+  }
+  // Files that the documents opened and never closed; after a fatal error
+  // they are closed with the run state instead, and the first message stands.
+  var_close_files(cx);
+  open_named(cx, "named on the command line by -M", [&] { dep_write(cx); });
+  // What is open now was opened outside XML markup (an XML document closes
+  // what it leaves open), and is reported by those rules whatever options
+  // came after the last document. A document of -j reported its own.
+  if (html5 && !last_text_job_) warn_unclosed_tags(SIZE_MAX);
+  info(&cx, "Ok.");
+}
+
+void Driver::handle_arguments() {
   for (std::size_t i = 0; i < args_.size(); ++i) {
     // An argument file's arguments stand in its place, to be handled next;
     // the arguments of options are taken as they stand.
@@ -116,21 +160,205 @@ void Driver::run() {
     option->act(*this, OptionArgs(args_).subspan(i + 1, n));
     i += n;
   }
-  // Files that the documents opened and never closed; after a fatal error
-  // they are closed with the run state instead, and the first message stands.
+}
+
+void Driver::start_jobs(std::string_view count) {
+  int n = 0;
+  const bool digits = !count.empty() && count.size() <= 3 &&
+                      std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits)
+    for (const char c : count) n = n * 10 + (c - '0');
+  if (!digits || n > kMaxJobThreads)
+    fatal(&cx, "Invalid number of threads: '%s' (0 to %i)", count, kMaxJobThreads);
+  if (n == 0) n = std::min(job_processors(), kMaxJobThreads);
+  if (pool_) {
+    settle(true);
+    pool_.reset();
+  } else {
+    capture_.emplace(&pending_);
+  }
+  pool_ = std::make_unique<JobPool>(cx, n, &Driver::run_job);
+}
+
+void Driver::rules_changing() {
+  if (pool_) settle(true);
+}
+
+std::unique_ptr<Job> Driver::make_job() {
+  auto job = std::make_unique<Job>();
+  JobStart& s = job->start;
+  if (cx.output_name) s.output_name = *cx.output_name;
+  if (cx.file_name) s.file_name = *cx.file_name;
+  s.cursor = cx.cursor;
+  s.mode = cx.mode;
+  s.html5 = html5;
+  s.rule_files = rule_files;
+  s.arg_files = arg_files;
+  s.include_path = run_state.include_path;
+  s.vars.assign_values(run_state.vars);
+  s.tags = run_state.tag_stack;
+  s.notes_on = run_state.notes.on;
+  // Names of the job's own: a shared one's count would change on two threads.
+  for (const NotePlace& p : run_state.notes.tag_places)
+    s.tag_places.push_back(NotePlace{p.file ? SharedStr(Str(*p.file)) : SharedStr(), p.at});
+  s.warned_once = run_state.notes.warned_once;
+  s.confined = run_state.confined;
+  if (s.confined && run_state.start_folder.get() >= 0)
+    s.start_folder = FileDescriptor(::fcntl(run_state.start_folder.get(), F_DUPFD_CLOEXEC, 0));
+  s.record = run_state.deps.file.has_value();
+  s.per_output = run_state.deps.per_output;
+  s.rules = &run_state.rule_list;
+  return job;
+}
+
+void Driver::submit(std::unique_ptr<Job> job) {
+  // Jobs in flight at most: those the threads run and as many waiting.
+  const std::size_t window = 2 * static_cast<std::size_t>(pool_->threads());
+  settle(false);
+  while (jobs_.size() >= window) {
+    pool_->wait(*jobs_.front());
+    settle(false);
+  }
+  // An output that is no regular file (a device, a FIFO, a link) is written
+  // by the document alone, in its turn. One that an earlier job wrote too
+  // is written once every job before has succeeded: it is never removed
+  // then, which would take the earlier job's bytes with it.
+  const Str& output = job->start.is_string ? job->start.text_output : *job->start.output_name;
+  struct stat st;
+  job->start.alone = ::lstat(output.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+  const bool again = !job_outputs_.insert(output).second;
+  if (job->start.alone || again) settle(true);
+  job->before = std::move(pending_);
+  pending_.clear();
+  Job& j = *job;
+  jobs_.push_back(std::move(job));
+  pool_->submit(&j);
+  if (j.start.alone) settle(true);
+  last_text_job_ = true;
+}
+
+void Driver::settle(bool wait) {
+  while (!jobs_.empty()) {
+    Job& front = *jobs_.front();
+    if (wait)
+      pool_->wait(front);
+    else if (!pool_->done(front))
+      return;
+    commit(front);
+    jobs_.pop_front();
+  }
+}
+
+namespace {
+
+// Prints `lines` on standard error now, whatever captures this thread's messages.
+void message_print_now(std::string_view lines) {
+  const MessageCapture direct(nullptr);
+  message_replay(lines);
+}
+
+}  // namespace
+
+void Driver::commit(Job& job) {
+  message_print_now(job.before);
+  // A warning given once at a place that a document before gave goes.
+  if (!job.once_given.empty()) {
+    std::string kept;
+    std::size_t at = 0;
+    for (NoteState::OnceGiven& once : job.once_given) {
+      if (run_state.notes.warned_once.insert(std::move(once.place)).second) continue;
+      kept.append(job.messages, at, once.from - at);
+      at = once.to;
+    }
+    kept.append(job.messages, at, std::string::npos);
+    job.messages = std::move(kept);
+  }
+  if (!job.failed && job.record) dep_take(run_state.deps, std::move(*job.record));
+  message_print_now(job.messages);
+  if (!job.failed) return;
+  failed_ = true;
+  drop_jobs();
+  throw FatalError{};
+}
+
+void Driver::drop_jobs() {
+  pool_->cancel();
+  // What the documents after the failed one wrote goes: a run one after
+  // another would not have reached them.
+  for (std::size_t k = 1; k < jobs_.size(); ++k) {
+    Job& later = *jobs_[k];
+    pool_->wait(later);
+    if (!later.output.empty()) ::unlink(later.output.c_str());
+    if (!later.deps_name.empty()) ::unlink(later.deps_name.c_str());
+  }
+  jobs_.clear();
+  pending_.clear();
+}
+
+void Driver::run_job(Job& job, RunState& run) {
+  const MessageCapture capture(&job.messages);
+  JobStart& s = job.start;
+  // The thread's run state as the command line built it up to the document.
+  run.rules.read(s.rules);
+  run.vars = std::move(s.vars);
+  run.tag_stack = std::move(s.tags);
+  run.notes = NoteState{};
+  run.notes.on = s.notes_on;
+  run.notes.tag_places = std::move(s.tag_places);
+  run.notes.warned_once = std::move(s.warned_once);
+  run.include_path = std::move(s.include_path);
+  run.confined = s.confined;
+  run.start_folder = std::move(s.start_folder);
+  run.deps = Depends{};
+  if (s.record) run.deps.file = Str();
+  run.deps.per_output = s.per_output;
+  run.expr_depth = 0;
+  run.nesting = 0;
+  run.place_depth = 0;
+  run.output = nullptr;
+  run.message_record = nullptr;
+  try {
+    Driver d(run, {});
+    d.job_ = &job;
+    d.cx.mode = s.mode;
+    d.html5 = s.html5;
+    d.rule_files = std::move(s.rule_files);
+    d.arg_files = std::move(s.arg_files);
+    if (s.file_name) d.cx.file_name = *s.file_name;
+    d.cx.cursor = s.cursor;
+    if (s.output_name) d.cx.output_name = *s.output_name;
+    if (s.is_string)
+      d.process_string(s.text, s.text_output);
+    else
+      d.process_file(s.source);
+    d.end_job_document();
+    if (s.record && run.deps.ended != nullptr) job.record = std::move(*run.deps.ended);
+  } catch (const FatalError&) {
+    job.failed = true;
+  } catch (const std::length_error&) {
+    message_print_at(nullptr, Cursor{}, MessageKind::Error, mem_fail_text(Str().max_size() + 1));
+    job.failed = true;
+  }
+  job.once_given = std::move(run.notes.once_given);
+  // What the document left open goes with it.
+  run.vars = VarTable{};
+}
+
+void Driver::end_job_document() {
   var_close_files(cx);
-  open_named(cx, "named on the command line by -M", [&] { dep_write(cx); });
-  // What is open now was opened outside XML markup (an XML document closes
-  // what it leaves open), and is reported by those rules whatever options
-  // came after the last document.
   if (html5) warn_unclosed_tags(SIZE_MAX);
-  info(&cx, "Ok.");
 }
 
 // Under -d, the dependency file of the output just written.
 void Driver::output_ended() {
   const Depends& d = run_state.deps;
-  if (d.per_output && d.ended != nullptr) dep_write_output(cx, *d.ended);
+  if (!d.per_output || d.ended == nullptr) return;
+  if (job_ == nullptr) {
+    dep_write_output(cx, *d.ended);
+    return;
+  }
+  dep_write_output(cx, *d.ended);
+  job_->deps_name = d.ended->name + ".d";
 }
 
 // The tags left open, reported behind the last text processed.
@@ -164,6 +392,7 @@ void Driver::document_ended() {
 }
 
 void Driver::load_rules(std::string_view file) {
+  rules_changing();
   cx.file_name = Str(file);
   info(&cx, "Loading rules from file %s", file);
   open_named(cx, "named on the command line by -r", [&] { rule_load(cx); });
@@ -198,6 +427,16 @@ void Driver::define_variable(std::string_view arg) {
 }
 
 void Driver::process_string(std::string_view text, std::string_view file) {
+  if (pool_) {
+    std::unique_ptr<Job> job = make_job();
+    job->start.is_string = true;
+    job->start.text = Str(text);
+    job->start.text_output = Str(file);
+    submit(std::move(job));
+    // As the pass over the one line leaves it.
+    cx.cursor = Cursor{1, 0};
+    return;
+  }
   const SharedStr saved = cx.output_name;
   cx.clear_lines();
   cx.push_line(text);
@@ -206,7 +445,7 @@ void Driver::process_string(std::string_view text, std::string_view file) {
   last_text_name_ = cx.file_name;
   last_text_end_ = cx.lines;
   document_begun();
-  process_into(cx, *cx.output_name, "named on the command line by -i", [&] {
+  process_into(cx, *cx.output_name, "named on the command line by -i", job_, [&] {
     info(&cx, "Preprocessing on file %s the string: %s", file, text);
   });
   dep_end(cx);
@@ -219,6 +458,16 @@ void Driver::process_string(std::string_view text, std::string_view file) {
 }
 
 void Driver::process_file(const Str& file) {
+  if (pool_) {
+    std::unique_ptr<Job> job = make_job();
+    job->start.source = file;
+    if (!job->start.output_name) job->start.output_name = file + ".html";
+    submit(std::move(job));
+    // As the document processed in place leaves it.
+    cx.file_name = file;
+    cx.cursor = Cursor{};
+    return;
+  }
   const SharedStr saved = cx.output_name;
   if (run_state.rules.empty()) warn(&cx, "No rule file loaded");
   cx.file_name = file;
@@ -229,7 +478,7 @@ void Driver::process_file(const Str& file) {
   if (!cx.output_name) cx.output_name = file + ".html";
   dep_begin(cx, *cx.output_name, &file, rule_files, arg_files);
   document_begun();
-  process_into(cx, *cx.output_name, by, [&] {
+  process_into(cx, *cx.output_name, by, job_, [&] {
     info(&cx, "Preprocessing file %s into file %s", file, *cx.output_name);
   });
   dep_end(cx);

@@ -69,6 +69,7 @@ constexpr auto kOptions = std::to_array<Option>({
      [](Driver& d, OptionArgs a) { d.load_rules(a[0]); }},
     {"-e", "", "delete every rule loaded so far",
      [](Driver& d, OptionArgs) {
+       d.rules_changing();
        rule_free_all(d.cx);
        d.rule_files.clear();
      }},
@@ -86,6 +87,8 @@ constexpr auto kOptions = std::to_array<Option>({
      [](Driver& d, OptionArgs a) { d.run_state.deps.file = Str(a[0]); }},
     {"-d", "", "write OUTPUT.d beside each output: what it was built from",
      [](Driver& d, OptionArgs) { d.run_state.deps.per_output = true; }},
+    {"-j", "N", "documents from here on run on their own, on N threads (0: all)",
+     [](Driver& d, OptionArgs a) { d.start_jobs(a[0]); }},
     {"-I", "folder", "search folder for inclusions not in the working folder",
      [](Driver& d, OptionArgs a) { d.run_state.include_path.push_back(Str(a[0])); }},
     {"-w", "", "where: notes under messages point at their cause",

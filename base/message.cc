@@ -82,6 +82,8 @@ void message_replay(std::string_view lines) {
     std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
 
+std::size_t message_captured() { return t_capture != nullptr ? t_capture->size() : kNotCaptured; }
+
 MessageCapture::MessageCapture(std::string* buffer) : before_(t_capture) { t_capture = buffer; }
 
 MessageCapture::~MessageCapture() { t_capture = before_; }

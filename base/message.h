@@ -59,6 +59,10 @@ std::string message_format(std::string_view fmt, std::initializer_list<FmtArg> a
 /// the buffer that a MessageCapture of this thread holds.
 void message_replay(std::string_view lines);
 
+/// How many bytes the capture of this thread holds, or kNotCaptured.
+inline constexpr std::size_t kNotCaptured = static_cast<std::size_t>(-1);
+std::size_t message_captured();
+
 /// While it lives, the messages of its thread go to `buffer` instead of
 /// standard error, to be printed later in their turn (a document run beside
 /// others). Captures nest: the one before is back when it goes.

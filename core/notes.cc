@@ -74,7 +74,7 @@ NotePlace note_body_place(const Rule& rule, std::size_t offset) {
     at.line += static_cast<std::int32_t>(lines);
     at.column = static_cast<std::int32_t>(offset - before.rfind('\n') - 1);
   }
-  return NotePlace{rule.file, at};
+  return NotePlace{SharedStr(rule.file), at};
 }
 
 NotePlace note_place(const NoteState& notes, const SharedStr& file, Cursor at) {

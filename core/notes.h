@@ -98,6 +98,15 @@ struct NoteState {
   /// The places (file, line, column) of the warnings given once at a place,
   /// whichever pass reads it again.
   std::set<std::tuple<std::string, std::int32_t, std::int32_t>> warned_once;
+  /// While messages are captured (a document of -j): each warning given once
+  /// at a place, with where its lines are in the capture, so that the run
+  /// leaves out those that a document before it gave already.
+  struct OnceGiven {
+    std::tuple<std::string, std::int32_t, std::int32_t> place;
+    std::size_t from = 0;
+    std::size_t to = 0;
+  };
+  Vec<OnceGiven> once_given;
 };
 
 /// Gives a reading note (see ReadingNote) from `give` on, and takes it back

@@ -42,8 +42,10 @@ struct Rule {
   /// Attribute text of a tag rule, or the text of a text rule.
   Str body;
   /// Where it was defined: the rule file, the '<' of the definition and the
-  /// body's first byte (for the notes of -w).
-  SharedStr file;
+  /// body's first byte (for the notes of -w). The name is a string of the
+  /// rule's own, not shared: documents run side by side read the rules at
+  /// once, and a shared name's count would be changed by all of them.
+  Str file;
   Cursor defined_at;
   Cursor body_at;
 

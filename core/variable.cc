@@ -24,4 +24,18 @@ void VarTable::flush_files() noexcept {
     if (var.type == VarType::File && var.file) std::fflush(var.file.get());
 }
 
+void VarTable::assign_values(const VarTable& from) {
+  records.clear();
+  index_.rebuild(records, NameKeeps::Newest);
+  for (const Variable& var : from.records) {
+    if (var.type == VarType::File) continue;
+    Variable copy;
+    copy.type = var.type;
+    copy.i = var.i;
+    copy.s = var.s;
+    copy.name = var.name;
+    add(std::move(copy));
+  }
+}
+
 }  // namespace ryn

@@ -52,6 +52,11 @@ struct VarTable {
   /// Writes what the file variables have buffered; reports nothing.
   void flush_files() noexcept;
 
+  /// Makes this table hold copies of the integer and string variables of
+  /// `from`, in its order; its file variables stay with it (a stream has one
+  /// reader).
+  void assign_values(const VarTable& from);
+
  private:
   NameIndex index_;
 };

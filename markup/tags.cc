@@ -83,11 +83,12 @@ void tag_began_note(const Context& cx, NoteList& out) {
   // Once for each place in the files the author wrote: a loop or a rule
   // called again reads the same tag again.
   const NotePlace place = note_place(notes, cx.file_name, notes.lt);
-  if (place.file && !notes.warned_once
-                         .emplace(std::string(place.file->data(), place.file->size()),
-                                  place.at.line, place.at.column)
-                         .second)
-    return;
+  std::tuple<std::string, std::int32_t, std::int32_t> key;
+  if (place.file) {
+    key = {std::string(place.file->data(), place.file->size()), place.at.line, place.at.column};
+    if (!notes.warned_once.insert(key).second) return;
+  }
+  const std::size_t from = message_captured();
   const Str& name = token_text(cx);
   const std::string near = note_nearest(name, [&cx](auto take) {
     for (const Rule& rule : cx.run->rules.oldest_first()) take(rule.name);
@@ -99,6 +100,8 @@ void tag_began_note(const Context& cx, NoteList& out) {
           list.push_back(Note{place, message_format("did you mean '%s'?", {near})});
       },
       "Tag <%s( names no rule", name);
+  if (place.file && from != kNotCaptured)
+    notes.once_given.push_back(NoteState::OnceGiven{std::move(key), from, message_captured()});
 }
 
 // Copies the content of a pre element verbatim and writes its end tag.

@@ -169,7 +169,7 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
         notes.push_back(Note{note_place(state, cx.file_name, cx.cursor),
                              message_format("rule '%s' takes %u, the call gives %u",
                                             {rule.name, rule.params.size(), given})});
-        notes.push_back(Note{NotePlace{rule.file, rule.defined_at}, "defined here"});
+        notes.push_back(Note{NotePlace{SharedStr(rule.file), rule.defined_at}, "defined here"});
       },
       "Wrong number of actual parameters");
 }

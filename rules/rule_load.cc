@@ -62,7 +62,7 @@ void rule_read_body(Context& cx, Rule& rule);
 void rule_read_definition(Context& cx, Cursor lt) {
   Rule rule;
   rule.name = token_text(cx);
-  rule.file = cx.file_name;
+  rule.file = *cx.file_name;
   rule.defined_at = lt;
   if (cx.run->rules.find(rule.name) != nullptr) fatal(&cx, "Redefinition of rule '<%s>'", rule.name);
   int t = token_get(cx);

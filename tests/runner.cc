@@ -3,7 +3,14 @@
 //
 // Usage: ryn_cases <ryn-binary> <case-file> [substring-filter]
 //        ryn_cases --utf8 <ryn-binary> <case-file> [substring-filter]
+//        ryn_cases --jobs <ryn-binary> <case-file> [substring-filter]
 //        ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]
+//
+// With --jobs every case runs with -j 3 in front of its arguments, so that its
+// documents run on their own on three threads, and must give what it gives
+// as it stands: outputs, messages and status. A case marked shared is
+// skipped: a later document of it sees what an earlier one defined or left
+// open, which a document of -j never does.
 //
 // With --utf8 the cases' inputs are run under -5 -u instead, for the property that
 // such a run writes valid UTF-8 whatever it reads, failed or not: each file of a case
@@ -24,6 +31,7 @@
 //   --- stderr [flags]      the exact standard error (empty when absent)
 //   --- stdout [flags]      the exact standard output (empty when absent)
 //   --- status N            the exit status (0 when absent)
+//   --- shared              its documents depend on each other (see --jobs)
 // Flags: noeol (the last line ends without a line feed), esc (\\ \t \r \n \0 \xHH in the
 // body), repeat=N (the body N times). Every run gets the usual 8 MiB stack, whatever the
 // caller's limit.
@@ -38,6 +46,7 @@
 //      stderr |first line
 //             |second line      a line that begins with '|' continues the cell above it
 //      status 1
+//      shared                   as the section of that name
 // file and out are required; blank lines between rows are ignored.
 
 #include <fcntl.h>
@@ -333,6 +342,7 @@ struct Case {
   int status = 0;
   bool table = false;  // holds a table section; its rows are the cases run
   std::vector<Case> rows;
+  bool shared = false;  // its documents see what earlier ones define or leave open
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -604,6 +614,9 @@ class CaseFileReader {
       }
       c.status = static_cast<int>(n);
       check_empty_body(line, kind, body);
+    } else if (kind == "shared") {
+      c.shared = true;
+      check_empty_body(line, kind, body);
     } else {
       error(line, "unknown section kind '" + kind + "'");
     }
@@ -695,6 +708,8 @@ class CaseFileReader {
         }
         row.has_args = true;
         row.args.assign(cell.begin() + 1, cell.end());
+      } else if (kind == "shared" && bar == std::string_view::npos && cell.size() == 1) {
+        row.shared = true;
       } else if (kind == "status" && bar == std::string_view::npos) {
         std::uint64_t n = 0;
         if (row.has_status || cell.size() != 2 || !parse_number(cell[1], 255, n)) {
@@ -1163,14 +1178,14 @@ std::string case_dir_name(std::size_t index) {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
-  const bool utf8 = mode == "--utf8", seeds = mode == "--utf8-seeds";
-  if (utf8 || seeds) {
+  const bool utf8 = mode == "--utf8", seeds = mode == "--utf8-seeds", jobs = mode == "--jobs";
+  if (utf8 || seeds || jobs) {
     --argc;
     ++argv;
   }
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr,
-                 "usage: ryn_cases [--utf8] <ryn-binary> <case-file> [substring-filter]\n"
+                 "usage: ryn_cases [--utf8|--jobs] <ryn-binary> <case-file> [substring-filter]\n"
                  "       ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]\n");
     return 1;
   }
@@ -1229,9 +1244,22 @@ int main(int argc, char** argv) {
     }
     if (!filter.empty() && c.name.find(filter) == std::string::npos) continue;
     ++selected;
+    if (jobs && c.shared) {
+      ++passed;
+      continue;
+    }
     fs::path scratch = root / case_dir_name(i);
     fs::path capture = root / (case_dir_name(i) + "-output");
-    std::string report = utf8 ? utf8_case(c, binary, scratch, capture) : run_case(c, binary, scratch, capture);
+    std::string report;
+    if (utf8) {
+      report = utf8_case(c, binary, scratch, capture);
+    } else if (jobs) {
+      Case parallel = c;
+      parallel.args.insert(parallel.args.begin(), {"-j", "3"});
+      report = run_case(parallel, binary, scratch, capture);
+    } else {
+      report = run_case(c, binary, scratch, capture);
+    }
     if (report.empty()) {
       ++passed;
     } else {

@@ -447,6 +447,7 @@ copied as it stands, as before.
 <link(about.html)> <link(menu.html)>
 --- file b.txt
 <p title="<\ t >">5</p>
+--- shared
 --- args
 -a
 -5

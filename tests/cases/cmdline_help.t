@@ -34,6 +34,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
   -d               write OUTPUT.d beside each output: what it was built from
+  -j N             documents from here on run on their own, on N threads (0: all)
   -I folder        search folder for inclusions not in the working folder
   -w               where: notes under messages point at their cause
   --help           print this help
@@ -66,6 +67,7 @@ Usage:\t ryn [option] file1 [... [option] filen]
   -D name[=value]  define a variable: integer, string, or 1 without a value
   -M file          write make dependencies to file when the run succeeds
   -d               write OUTPUT.d beside each output: what it was built from
+  -j N             documents from here on run on their own, on N threads (0: all)
   -I folder        search folder for inclusions not in the working folder
   -w               where: notes under messages point at their cause
   --help           print this help

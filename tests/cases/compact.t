@@ -283,6 +283,7 @@ x
 --- file b.txt
 <\ echo q >
 x
+--- shared
 --- args
 -c
 a.txt

@@ -61,6 +61,7 @@ y
 z
 --- file page.txt
 <\ inryn "x y$z#.txt"; inryn "an-included-fragment-with-a-rather-long-name.txt"; inhtml "another-included-fragment-with-a-long-name.html" >
+--- shared
 --- args
 -M
 deps.d

@@ -248,6 +248,7 @@ Warning. No rule file loaded
 <\open f = "f.txt", "r"><\f>
 --- file b.txt
 <\f><\close f>
+--- shared
 --- args
 a.txt
 b.txt

@@ -135,6 +135,7 @@ a.txt:1:1. Warning. No rule file loaded
 <\var v = 7>
 --- file b.txt
 <\echo v><\var v = 1>
+--- shared
 --- args
 a.txt
 b.txt

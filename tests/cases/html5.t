@@ -562,6 +562,7 @@ a.txt:1:1. Ok.
 x
 y
 --- file r.txt
+--- shared
 --- args
 a.txt
 -5
@@ -598,6 +599,7 @@ a.txt:2:1. Warning. Tag <div> is never closed
 ### an XML document reports the tags that an HTML5 document left open by HTML5's rules
 --- table
 -- and its own elements by XML's
+   shared
    args   -5 -i <div><P> b.html -x
    file   |<r>
    out    |<r>
@@ -605,6 +607,7 @@ a.txt:2:1. Warning. Tag <div> is never closed
           |a.txt:2:1. Warning. Tag <r> is never closed
           |a.txt:2:1. Warning. Tag <div> is never closed
 -- an element it opens where it closed one of theirs is its own
+   shared
    args   -5 -i <div><P> b.html -x
    file   |</P><P>
    out    |</P><P>
@@ -633,6 +636,7 @@ b.txt:2:1. Warning. Tag <table> is never closed
 ### a run ending in an -i string reports at the string's line end
 --- file a.txt
 <b>
+--- shared
 --- args
 -5
 a.txt

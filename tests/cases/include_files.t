@@ -450,6 +450,7 @@ two
 <\inhtml "c.txt">
 --- file d.txt
 <\inhtml "a.txt.html">[<\inhtml "c.txt">]<\inryn "c.txt">
+--- shared
 --- args
 a.txt
 -o

@@ -74,6 +74,7 @@ a.txt:2:4. Warning. '</>>' without matching '<>>'
 <p>again
 --- file d.txt
 </div>
+--- shared
 --- args
 a.txt
 b.txt
@@ -108,6 +109,7 @@ Warning. No rule file loaded
 ### end tags are matched across an -i string and later documents
 --- file a.txt
 </em>
+--- shared
 --- args
 -i
 <em>x
