@@ -88,6 +88,7 @@ touched() {
 touched fragments/hours.txt pages/contact.txt pages/index.txt   # intext in two pages
 touched fragments/story.txt pages/about.txt                      # inryn in one page
 touched data/news.txt pages/news.txt                             # open with "r", in one page
+touched posts/winter-menu.md pages/winter.txt                    # inmdbody, in one page
 touched fragments/nav.html "${all_pages[@]}"                     # inhtml, inside the header
 touched fragments/footer.html "${all_pages[@]}"                  # inbody, from the layout
 touched layout.ryn "${all_pages[@]}"                             # the rule file
@@ -102,7 +103,7 @@ if build -k; then fail "a build without hours.txt succeeded"; fi
 expect_built pages/contact.txt pages/index.txt
 grep -q "Can't open file 'hours.txt'" "$tmp/make.out" || fail "no ryn error: $(cat "$tmp/make.out")"
 for name in contact index; do [ ! -e "$out/$name.html" ] || fail "$name.html was left behind"; done
-for name in about.html fr.html menu.html news.html feed.xml sitemap.xml; do [ -e "$out/$name" ] || fail "$name is gone"; done
+for name in about.html fr.html menu.html news.html winter.html feed.xml sitemap.xml; do [ -e "$out/$name" ] || fail "$name is gone"; done
 
 build clean || fail "make clean failed"
 [ ! -e "$out" ] || fail "make clean left $out"
