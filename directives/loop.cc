@@ -180,7 +180,7 @@ void table_of_files(Context& cx, Table& t, const Clauses& c) {
       const Str name = data_key_name(*c.header_prefix, h.key);
       auto [it, added] = index.try_emplace(name, t.names.size());
       if (added) t.names.push_back(name);
-      found.push_back(Cell{row, it->second, Str(h.value), CellPlace{file, Cursor{h.line, 0}}});
+      found.push_back(Cell{row, it->second, Str(h.value), CellPlace{file, Cursor{h.line, h.column}}});
     }
   }
   t.cells.assign(paths.size() * t.width(), Str());

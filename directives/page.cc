@@ -13,6 +13,7 @@
 #include "core/run_state.h"
 #include "directives/confine.h"
 #include "directives/data.h"
+#include "directives/loop.h"
 #include "expr/str_expr.h"
 #include "expr/var.h"
 #include "markup/tags.h"
@@ -20,6 +21,25 @@
 
 namespace ryn {
 namespace {
+
+// Under -w, where a value that a statement refuses came from, when a loop
+// open around it gave it in this round: its place in the data file or the
+// header, innermost loop first.
+void note_loop_value(const Context& cx, std::string_view value, NoteList& notes) {
+  for (auto s = cx.sections.rbegin(); s != cx.sections.rend(); ++s) {
+    if (s->kind != SectionKind::For || !s->rounds_of) continue;
+    const LoopRounds& r = *s->rounds_of;
+    if (r.round >= r.rows.size()) continue;
+    const Table& t = r.table;
+    for (std::size_t k = 0; k < t.width(); ++k) {
+      const CellPlace& p = t.place(r.rows[r.round], k);
+      if (p.file && k != r.distinct_field && t.cell(r.rows[r.round], k) == value) {
+        notes.push_back(Note{NotePlace{p.file, p.at}, message_format("'%s' was read here", {t.names[k]})});
+        return;
+      }
+    }
+  }
+}
 
 void let_string(const Context& cx, Str name, Str value) {
   Variable var;
@@ -46,7 +66,11 @@ void dire_format(Context& cx) {
   const Str value = str_eval(cx, ",");
   const Str pattern = str_eval(cx, ";>");
   const std::optional<Date> d = date_parse(value);
-  if (!d) fatal_at(cx, at, "Invalid date: '%s'", value);
+  if (!d) {
+    fatal_noted_at(
+        cx, at, [&cx, &value](NoteList& notes) { note_loop_value(cx, value, notes); },
+        "Invalid date: '%s'", value);
+  }
   Str out;
   if (!date_format(*d, pattern, out)) fatal(&cx, "Invalid date pattern: '%s'", pattern);
   let_string(cx, std::move(name), std::move(out));

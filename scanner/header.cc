@@ -82,7 +82,7 @@ bool header_split(std::string_view bytes, Vec<HeaderField>& fields, std::size_t&
     std::size_t to = line.size();
     while (from < to && is_blank(line[from])) ++from;
     while (to > from && is_blank(line[to - 1])) --to;
-    fields.push_back(HeaderField{key, line.substr(from, to - from), number});
+    fields.push_back(HeaderField{key, line.substr(from, to - from), number, static_cast<std::int32_t>(from)});
   }
 }
 

@@ -11,11 +11,13 @@
 namespace ryn {
 
 /// One line of a header: its key and its value, blanks around the value
-/// taken off, and the line (0-based) that holds them.
+/// taken off, the line (0-based) that holds them and the column where the
+/// value begins.
 struct HeaderField {
   std::string_view key;
   std::string_view value;
   std::int32_t line = 0;
+  std::int32_t column = 0;
 };
 
 /// A header that cannot be read: where (0-based) and why, as the message

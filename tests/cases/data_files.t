@@ -174,3 +174,45 @@ dots.txt
 Warning. No rule file loaded
 dots.txt:1:37. Error! Access denied: '../outside'
 --- status 1
+
+### under -s a data file outside the start folder is refused
+--- file w/h.txt
+<\ header p. = "post.md"; echo p.title >
+--- file w/post.md
+title: Hello
+--- file w/r.txt
+<\ for a, b in "../data.txt", "|"; end >
+--- file data.txt
+a|b
+--- cwd w
+--- args
+h.txt
+-s
+r.txt
+--- out w/h.txt.html
+Hello
+--- stderr
+Warning. No rule file loaded
+h.txt:1:1. Warning. No rule file loaded
+r.txt:1:35. Error! Access denied: '../data.txt'
+--- status 1
+
+### -M records the file that a header statement reads, under -s too
+--- file w/post.md
+title: Hello
+--- file w/h.txt
+<\ header p. = "post.md"; echo p.title >
+--- cwd w
+--- args
+-s
+-M
+deps.d
+h.txt
+--- out w/deps.d
+h.txt.html: h.txt post.md
+
+post.md:
+--- out w/h.txt.html
+Hello
+--- stderr
+Warning. No rule file loaded

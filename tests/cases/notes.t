@@ -935,3 +935,36 @@ Warning. No rule file loaded
 post.md:2:1. Error! Header line without 'key: value'
 bad.txt:1:4. Note: read here
 --- status 1
+
+### an invalid date that a loop read is noted at its place in the data file
+--- file dd.txt
+bun|2025-02-30
+--- file df.txt
+<\ for n, d in "dd.txt", "|"; format x = d, "%Y"; end >
+--- args
+-w
+df.txt
+--- out df.txt.html
+--- stderr
+Warning. No rule file loaded
+df.txt:1:42. Error! Invalid date: '2025-02-30'
+dd.txt:1:5. Note: 'd' was read here
+--- status 1
+
+### an invalid date read from a header is noted at its value in the header
+--- file pp/a.md
+title: x
+date:  2025-13-01
+
+b
+--- file hf.txt
+<\ for f in files "pp/*.md", header p.; format x = p.date, "%Y"; end >
+--- args
+-w
+hf.txt
+--- out hf.txt.html
+--- stderr
+Warning. No rule file loaded
+hf.txt:1:52. Error! Invalid date: '2025-13-01'
+pp/a.md:2:8. Note: 'p.date' was read here
+--- status 1
