@@ -8,6 +8,7 @@
 #include "base/memory.h"
 #include "core/cursor.h"
 #include "core/pass_place.h"
+#include "core/value_place.h"
 #include "core/section.h"
 #include "base/shared_str.h"
 #include "core/lines.h"
@@ -89,6 +90,8 @@ struct Context {
   /// While `raw` prints: what is written goes out unescaped at any place,
   /// and in an actual parameter of a rule call is markup, not data.
   bool print_raw = false;
+  /// Under -a, what a value printed there needs beyond the place.
+  ValueContext value_context;
 
   /// The modes in force.
   Modes mode;

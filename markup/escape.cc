@@ -418,7 +418,7 @@ bool url_next(UrlStart& u, unsigned char c, bool printed) {
         const std::string_view s = u.scheme_text();
         if (s == "http" || s == "https" || s == "mailto" || s == "tel") return true;
       }
-      u.printed = true;
+      u.unsafe = true;
       return false;
     case At::Rest:
       if (u.srcset && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'))
@@ -453,10 +453,10 @@ AttrKind attr_kind(std::string_view name) {
   return AttrKind::Other;
 }
 
-AttrKind AttrName::kind() const {
-  if (size > 2 && text[0] == 'o' && text[1] == 'n') return AttrKind::Script;
-  if (size > sizeof text) return AttrKind::Other;
-  return attr_kind(std::string_view(text, size));
+AttrKind attr_kind(const AttrName& n) {
+  if (n.size > 2 && n.text[0] == 'o' && n.text[1] == 'n') return AttrKind::Script;
+  if (n.size > sizeof n.text) return AttrKind::Other;
+  return attr_kind(std::string_view(n.text, n.size));
 }
 
 std::size_t xml_disallowed(std::string_view v, bool utf8) {

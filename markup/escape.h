@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/memory.h"
+#include "core/value_place.h"
 
 namespace ryn {
 
@@ -43,52 +44,6 @@ void escape_js_value(std::string_view v, bool integer, bool utf8, Str& out);
 /// Bytes 128-255 as in escape_js_string, with `\HH `.
 void escape_css(std::string_view v, bool utf8, Str& out);
 
-/// Where a reader of JavaScript stands, as far as a value printed there
-/// needs it: in code, in which kind of literal, in a comment. It follows
-/// the template's bytes one at a time (js_next); a value written by the
-/// escaper of its place leaves it where it was, a value in code leaves it
-/// behind an operand.
-struct JsPlace {
-  enum class In : std::uint8_t {
-    /// Code outside literals and comments.
-    Code,
-    /// Code right behind a '/': a comment, a division or a regular
-    /// expression, by the byte that follows.
-    Slash,
-    /// A string literal quoted with '"' or '\''.
-    Double,
-    Single,
-    /// The text of a template literal (between '`' and '`' or "${").
-    Template,
-    /// A regular expression literal, and a [...] class inside one.
-    Regex,
-    RegexClass,
-    LineComment,
-    BlockComment,
-    /// Deeper inside templates than the reader follows: no value may be
-    /// printed here.
-    Lost,
-  };
-  In in = In::Code;
-  /// In a literal or a template: the byte before was a backslash, which
-  /// escapes this one.
-  bool escaped = false;
-  /// In a block comment: the byte before was '*'; in a template: '$'.
-  bool mark = false;
-  /// In code (and behind a '/'): a '/' here begins a regular expression,
-  /// not a division.
-  bool regex = true;
-  /// In code: the identifier or number that ends here, its first bytes
-  /// (`word_size` counts them all, up to 255), for the keywords behind
-  /// which an expression begins.
-  std::uint8_t word_size = 0;
-  char word[10] = {};
-  /// The "${" open, and in each the '{' opened inside it and not closed.
-  std::uint8_t depth = 0;
-  std::uint8_t braces[4] = {};
-
-  bool operator==(const JsPlace&) const = default;
-};
 
 /// The place behind byte `c` of script text read at `p`.
 JsPlace js_next(JsPlace p, unsigned char c);
@@ -111,59 +66,20 @@ enum class JsRefusal : std::uint8_t {
 /// why it cannot, with nothing appended and `p` as it was.
 JsRefusal js_escape(JsPlace& p, std::string_view v, bool integer, bool utf8, Str& out);
 
-/// The start of a URL attribute's value as its bytes are read, the
-/// author's and the printed ones: whether a printed value writes any part
-/// of the URL's scheme. Bytes of 0-32 at the start are skipped and tabs and
-/// line ends inside the scheme dropped, as browsers read a URL; in a srcset
-/// each candidate's URL starts anew behind a ','.
-struct UrlStart {
-  enum class At : std::uint8_t {
-    /// Nothing but blanks read yet.
-    Start,
-    /// What may be a scheme: a letter, then letters, digits, '+', '-', '.'.
-    Scheme,
-    /// Past the scheme, or no scheme.
-    Rest,
-    /// In a srcset, behind a candidate's URL.
-    Descriptor,
-  };
-  At at = At::Start;
-  bool srcset = false;
-  /// A printed value wrote a byte of the scheme being read.
-  bool printed = false;
-  /// The scheme read so far, lower case, its first bytes.
-  std::uint8_t size = 0;
-  char scheme[32] = {};
-
-  std::string_view scheme_text() const { return std::string_view(scheme, size); }
-};
 
 /// Reads byte `c` of a URL attribute's value, `printed` by a group or the
 /// author's. False when that completes a scheme (its ':') that a printed
 /// value wrote part of and that is not http, https, mailto or tel; the
-/// scheme is then in `u.scheme_text()`.
+/// scheme is then in `u.scheme_text()`, and `u.unsafe` set.
 bool url_next(UrlStart& u, unsigned char c, bool printed);
 
 /// What kind of value an attribute of name `name` holds, for a value
 /// printed into it: a URL (href, src, action, ...), a srcset, JavaScript
 /// (an `on...` event handler), or anything else.
-enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script };
 AttrKind attr_kind(std::string_view name);
+/// The kind of the attribute whose name `n` holds as read so far.
+AttrKind attr_kind(const AttrName& n);
 
-/// The name of the attribute being read, byte by byte, as much of it as
-/// attr_kind needs: its first bytes in lower case, and how many there are.
-struct AttrName {
-  std::uint8_t size = 0;  // up to 255
-  char text[12] = {};
-
-  void add(unsigned char c) {
-    if (size < sizeof text) text[size] = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
-    if (size < 255) ++size;
-  }
-  /// The kind of the attribute of the name read so far.
-  AttrKind kind() const;
-  bool operator==(const AttrName&) const = default;
-};
 
 /// The index of the first byte of `v` that XML 1.0 does not allow (a
 /// control byte other than tab, line feed and carriage return; under

@@ -230,14 +230,14 @@ TEST(AttrKind, UrlsSrcsetsAndEventHandlers) {
     EXPECT_EQ(attr_kind(c.name), c.kind) << c.name;
     AttrName n;
     for (const char* b = c.name; *b != 0; ++b) n.add(static_cast<unsigned char>(*b));
-    EXPECT_EQ(n.kind(), c.kind) << c.name;
+    EXPECT_EQ(attr_kind(n), c.kind) << c.name;
   }
   AttrName handler;
   for (const char c : std::string_view("onmouseoverandbeyond")) handler.add(static_cast<unsigned char>(c));
-  EXPECT_EQ(handler.kind(), AttrKind::Script);
+  EXPECT_EQ(attr_kind(handler), AttrKind::Script);
   AttrName longer;
   for (const char c : std::string_view("hrefhrefhrefhref")) longer.add(static_cast<unsigned char>(c));
-  EXPECT_EQ(longer.kind(), AttrKind::Other);
+  EXPECT_EQ(attr_kind(longer), AttrKind::Other);
 }
 
 TEST(Xml, DisallowedBytes) {

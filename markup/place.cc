@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "base/output.h"
+#include "base/utf8.h"
 #include "base/scope_exit.h"
 #include "core/diag.h"
+#include "markup/escape.h"
 #include "markup/names.h"
 #include "markup/pass.h"
 #include "markup/skip.h"
@@ -42,9 +44,19 @@ std::string_view place_reference(Place p, unsigned char c) {
   }
 }
 
+// The faults of attributes printed between attributes that place_fault
+// words otherwise: an event handler, whose value would be code from data,
+// and a URL with a scheme that is not allowed.
+constexpr std::string_view kEventHandler = "adds an event handler";
+constexpr std::string_view kUnsafeScheme = "completes a URL scheme that is not allowed";
+
+// Whether `p` is in an attribute value.
+bool place_in_value(Place p) { return place_quoted(p) || p.is(PlaceKind::Unquoted); }
+
 }  // namespace
 
-std::string_view place_attributes_fault(Place& at, std::string_view s, std::size_t& bad) {
+std::string_view place_attributes_fault(Place& at, ValueContext& v, std::string_view s,
+                                        std::size_t& bad) {
   for (std::size_t k = 0; k < s.size(); ++k) {
     const auto c = static_cast<unsigned char>(s[k]);
     bad = k;
@@ -70,13 +82,40 @@ std::string_view place_attributes_fault(Place& at, std::string_view s, std::size
           break;
       }
     }
+    const Place before = at;
     at = place_step(at, c, 0, TagReading::Html);
+    if (before.is(PlaceKind::AttrName) && !at.is(PlaceKind::AttrName) &&
+        attr_kind(v.attr) == AttrKind::Script)
+      return kEventHandler;
+    const UrlStart url = v.url;
+    place_carry(v, before, at, c);
+    // Every byte of a URL written here is printed: its scheme is checked.
+    if (place_in_value(at) && (v.value == AttrKind::Url || v.value == AttrKind::Srcset) &&
+        (place_in_value(before) || at.is(PlaceKind::Unquoted))) {
+      v.url = place_in_value(before) ? url : v.url;
+      if (!place_in_value(before)) {
+        v.url = UrlStart();
+        v.url.srcset = v.value == AttrKind::Srcset;
+      }
+      if (!url_next(v.url, c, true)) return kUnsafeScheme;
+    }
+  }
+  if (at.is(PlaceKind::AttrName) && attr_kind(v.attr) == AttrKind::Script) {
+    bad = s.size() - 1;
+    return kEventHandler;
   }
   bad = s.size();
   return place_quoted(at) ? "leaves a quote open" : std::string_view();
 }
 
 namespace {
+
+// The first byte of what is written into raw text right behind a '<' of
+// the author's: a '/', '!' or letter there would make an end tag, a
+// comment or a tag of them.
+bool raw_joins_lt(unsigned char c) {
+  return c == '/' || c == '!' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The writer behind the output that a group inside a tag or raw text writes
 // to: each piece handed over goes out escaped for the context's place as it
@@ -93,47 +132,23 @@ class PlaceWriter final : public OutputSink {
   std::string_view fault() const { return fault_; }
   unsigned char fault_byte() const { return fault_byte_; }
 
+  /// Throws the error a take met, if any (its message was printed then).
+  void check() const {
+    if (error_) std::rethrow_exception(error_);
+  }
+
   void take(std::string_view s) noexcept override {
-    Place& place = cx_.place;
-    if (cx_.print_raw) [[unlikely]] {
-      // What `raw` prints goes out as it is, and moves the place as literal bytes do.
-      unsigned char before = static_cast<unsigned char>(last_);
-      to_.write(s);
-      if (place_in_tag(place)) place = place_after(place, s, TagReading::Html, before);
-      last_ = static_cast<unsigned char>(s.back());
-      return;
+    if (error_) return;
+    try {
+      write(s, false);
+    } catch (...) {
+      error_ = std::current_exception();
     }
-    switch (place.kind) {
-      case PlaceKind::Name:
-      case PlaceKind::Between:
-      case PlaceKind::AttrName:
-      case PlaceKind::AfterAttr:
-      case PlaceKind::SelfClose:
-        attributes(s);
-        return;
-      case PlaceKind::Text:
-      case PlaceKind::EndTag:
-      case PlaceKind::Declaration:
-      case PlaceKind::Comment:
-      case PlaceKind::Textarea:
-      case PlaceKind::Title:
-      case PlaceKind::Actual:
-        to_.write(s);
-        last_ = static_cast<unsigned char>(s.back());
-        return;
-      case PlaceKind::Equals:
-        place = Place(PlaceKind::Unquoted);
-        [[fallthrough]];
-      case PlaceKind::Unquoted:
-      case PlaceKind::Double:
-      case PlaceKind::Single:
-        escape(place, s);
-        return;
-      case PlaceKind::Script:
-      case PlaceKind::Style:
-        raw(s);
-        return;
-    }
+  }
+
+  void take_value(std::string_view s, bool integer) override {
+    check();
+    write(s, integer);
   }
 
   /// At the end of the group: a quote that what it printed between
@@ -143,14 +158,66 @@ class PlaceWriter final : public OutputSink {
   }
 
  private:
+  void write(std::string_view s, bool integer) {
+    Place& place = cx_.place;
+    if (cx_.print_raw) [[unlikely]] {
+      // What `raw` prints goes out as it is, and moves the place as literal bytes do.
+      if (s.empty()) return;
+      unsigned char before = static_cast<unsigned char>(last_);
+      to_.write(s);
+      if (place_in_tag(place) || place.is(PlaceKind::Script))
+        place = place_after_carry(place, s, cx_.value_context, before);
+      last_ = static_cast<unsigned char>(s.back());
+      return;
+    }
+    switch (place.kind) {
+      case PlaceKind::Name:
+      case PlaceKind::Between:
+      case PlaceKind::AttrName:
+      case PlaceKind::AfterAttr:
+      case PlaceKind::SelfClose:
+        if (!s.empty()) attributes(s);
+        return;
+      case PlaceKind::Text:
+      case PlaceKind::EndTag:
+      case PlaceKind::Declaration:
+      case PlaceKind::Comment:
+      case PlaceKind::Textarea:
+      case PlaceKind::Title:
+      case PlaceKind::Actual:
+        if (s.empty()) return;
+        to_.write(s);
+        last_ = static_cast<unsigned char>(s.back());
+        return;
+      case PlaceKind::Equals:
+        // Nothing printed leaves the value unbegun (the tag's reader writes "").
+        if (s.empty()) return;
+        place = Place(PlaceKind::Unquoted);
+        place_value_begins(cx_.value_context);
+        [[fallthrough]];
+      case PlaceKind::Unquoted:
+      case PlaceKind::Double:
+      case PlaceKind::Single:
+        value(place, s, integer);
+        return;
+      case PlaceKind::Script:
+        script(place, s, integer);
+        return;
+      case PlaceKind::Style:
+        style(place, s);
+        return;
+    }
+  }
+
   void attributes(std::string_view s) {
     if (!fault_.empty()) return;
     // Behind the name what is printed never runs on it: a blank goes first.
     const bool blank = cx_.place.is(PlaceKind::Name) &&
                        place_runs_on_name(static_cast<unsigned char>(s[0]));
     Place at = cx_.place.is(PlaceKind::Name) ? Place(PlaceKind::Between) : cx_.place;
+    ValueContext v = cx_.value_context;
     std::size_t bad = 0;
-    const std::string_view why = place_attributes_fault(at, s, bad);
+    const std::string_view why = place_attributes_fault(at, v, s, bad);
     if (!why.empty() && bad < s.size()) {
       fault_ = why;
       fault_byte_ = static_cast<unsigned char>(s[bad]);
@@ -158,16 +225,47 @@ class PlaceWriter final : public OutputSink {
     }
     if (blank) to_.put(' ');
     opened_ = opened_ || place_quoted(at);
-    to_.write(s);
+    tag_bytes(s);
     cx_.place = at;
+    cx_.value_context = v;
     last_ = static_cast<unsigned char>(s.back());
   }
 
- private:
-  void escape(Place p, std::string_view s) {
+  // Bytes of a tag outside values: under -x in a Latin-1 document, its
+  // bytes 128-255 as numeric references, as in text.
+  void tag_bytes(std::string_view s) {
+    if (!(cx_.mode.xml && !cx_.mode.utf8)) return to_.write(s);
     std::size_t from = 0;
     for (std::size_t k = 0; k < s.size(); ++k) {
-      const std::string_view ref = place_reference(p, static_cast<unsigned char>(s[k]));
+      const auto c = static_cast<unsigned char>(s[k]);
+      if (c < 0x80) continue;
+      to_.write(s.substr(from, k - from));
+      to_.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
+      from = k + 1;
+    }
+    to_.write(s.substr(from));
+  }
+
+  // A value in an attribute value: in an event handler escaped for its
+  // JavaScript first, at the start of a URL checked for its scheme; then
+  // with the references of the value's place.
+  void value(Place& place, std::string_view s, bool integer) {
+    Str js;
+    ValueContext& v = cx_.value_context;
+    if (v.value == AttrKind::Script) {
+      refuse_js(js_escape(v.js, s, integer, cx_.mode.utf8, js));
+      s = js;
+    } else if (v.value == AttrKind::Url || v.value == AttrKind::Srcset) {
+      for (const char c : s)
+        if (!url_next(v.url, static_cast<unsigned char>(c), true)) place_refuse_url(cx_);
+    }
+    const bool latin1_xml = cx_.mode.xml && !cx_.mode.utf8;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      const auto c = static_cast<unsigned char>(s[k]);
+      std::string_view ref = place_reference(place, c);
+      if (ref.empty() && c >= 0x80 && latin1_xml)
+        ref = std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]);
       if (ref.empty()) continue;
       to_.write(s.substr(from, k - from));
       to_.write(ref);
@@ -176,17 +274,45 @@ class PlaceWriter final : public OutputSink {
     to_.write(s.substr(from));
   }
 
-  // "</" would end the raw text, or begin an end tag inside it.
-  void raw(std::string_view s) {
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      if (s[k] != '/' || (k > 0 ? s[k - 1] : last_) != '<') continue;
-      to_.write(s.substr(from, k - from));
-      to_.put('\\');
-      from = k;
+  void refuse_js(JsRefusal r) {
+    if (r != JsRefusal::None) place_refuse_js(cx_, r);
+  }
+
+  // Writes `o`, escaped for raw text: right behind a '<' of the author's,
+  // its first byte as an escape (in a comment of the script, a blank before
+  // it), so that no end tag, comment or tag comes of them.
+  void raw(Place& place, Str& o, bool comment, bool css) {
+    if (o.empty()) return;
+    if (place.run == 1 && raw_joins_lt(static_cast<unsigned char>(o[0]))) {
+      if (comment) {
+        to_.put(' ');
+      } else {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        const auto c = static_cast<unsigned char>(o[0]);
+        const char e[4] = {'\\', css ? kHex[c >> 4] : 'x', css ? kHex[c & 15] : kHex[c >> 4],
+                           css ? ' ' : kHex[c & 15]};
+        to_.write(std::string_view(e, 4));
+        o.erase(0, 1);
+      }
     }
-    to_.write(s.substr(from));
-    last_ = static_cast<unsigned char>(s.back());
+    to_.write(o);
+    // What is written ends in no '<': the end tag's run starts again.
+    place.run = 0;
+    last_ = o.empty() ? last_ : static_cast<unsigned char>(o.back());
+  }
+
+  void script(Place& place, std::string_view s, bool integer) {
+    Str o;
+    JsPlace& js = cx_.value_context.js;
+    const bool comment = js.in == JsPlace::In::LineComment || js.in == JsPlace::In::BlockComment;
+    refuse_js(js_escape(js, s, integer, cx_.mode.utf8, o));
+    raw(place, o, comment, false);
+  }
+
+  void style(Place& place, std::string_view s) {
+    Str o;
+    escape_css(s, cx_.mode.utf8, o);
+    raw(place, o, false, true);
   }
 
   Context& cx_;
@@ -196,6 +322,7 @@ class PlaceWriter final : public OutputSink {
   unsigned char fault_byte_ = 0;
   // Whether what was printed between attributes opened a quote.
   bool opened_ = false;
+  std::exception_ptr error_;
 };
 
 // The place a value printed between attributes stands at, for a message.
@@ -212,6 +339,67 @@ Place place_after(Place from, std::string_view text, TagReading reading, unsigne
     before = b;
   }
   return from;
+}
+
+void place_value_begins(ValueContext& v) {
+  v.value = attr_kind(v.attr);
+  v.js = JsPlace();
+  v.url = UrlStart();
+  v.url.srcset = v.value == AttrKind::Srcset;
+}
+
+void place_carry(ValueContext& v, Place from, Place to, unsigned char c) {
+  switch (to.kind) {
+    case PlaceKind::AttrName:
+      if (!from.is(PlaceKind::AttrName)) v.attr = AttrName();
+      v.attr.add(c);
+      return;
+    case PlaceKind::Double:
+    case PlaceKind::Single:
+    case PlaceKind::Unquoted:
+      if (from.kind != to.kind) {
+        place_value_begins(v);
+        // A quote that opens the value is none of its bytes.
+        if (!to.is(PlaceKind::Unquoted)) return;
+      }
+      if (v.value == AttrKind::Script)
+        v.js = js_next(v.js, c);
+      else if (v.value == AttrKind::Url || v.value == AttrKind::Srcset)
+        url_next(v.url, c, false);
+      return;
+    case PlaceKind::Script:
+      v.js = js_next(v.js, c);
+      return;
+    default:
+      return;
+  }
+}
+
+Place place_after_carry(Place from, std::string_view text, ValueContext& v, unsigned char& before) {
+  for (const char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    const Place to = place_step(from, b, before, TagReading::Html);
+    place_carry(v, from, to, b);
+    from = to;
+    before = b;
+  }
+  return from;
+}
+
+void place_refuse_js(const Context& cx, JsRefusal r) {
+  switch (r) {
+    case JsRefusal::Backslash:
+      fatal(&cx, "Value printed right behind a backslash in a JavaScript literal");
+    case JsRefusal::CommentEnd:
+      fatal(&cx, "Value printed into a JavaScript comment would end it");
+    default:
+      fatal(&cx, "Value printed where template literals nest too deeply");
+  }
+}
+
+void place_refuse_url(const Context& cx, const ValueContext& p) {
+  fatal(&cx, "Unsafe URL scheme '%s' in attribute '%s'", p.url.scheme_text(),
+        std::string_view(p.attr.text, std::min<std::size_t>(p.attr.size, sizeof p.attr.text)));
 }
 
 Place place_opened(std::string_view name) {
@@ -255,12 +443,19 @@ int place_group(Context& cx, int last) {
       pass_directive_group(cx);
     } while (token_first(cx) == ';');
   }
+  writer.check();
   writer.finish();
   if (!writer.fault().empty()) place_fault(cx, start, from, writer.fault(), writer.fault_byte());
   return writer.last();
 }
 
 void place_fault(const Context& cx, Cursor at, Place p, std::string_view why, unsigned char c) {
+  if (why == kEventHandler)
+    fatal_at(cx, at, "Value printed %s adds an event handler, whose value would run as code",
+             place_name(p));
+  if (why == kUnsafeScheme)
+    fatal_at(cx, at, "Value printed %s gives a URL with a scheme other than http, https, mailto or tel",
+             place_name(p));
   if (c == 0)
     fatal_at(cx, at, "Value printed %s is no list of attributes: it %s", place_name(p), why);
   if (c > 0x20 && c < 0x7f) {

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/pass_place.h"
+#include "markup/escape.h"
 #include "markup/byte_scan.h"
 #include "scanner/token.h"
 
@@ -81,6 +82,32 @@ inline bool place_is_blank(unsigned char c) {
 /// markup: raw text for script and style, escapable raw text for textarea
 /// and title, else plain text.
 Place place_opened(std::string_view name);
+
+/// Under -a, moves `v`, the context of a value printed at the place `to`,
+/// over the literal byte `c` that took the place from `from` to `to`
+/// (place_step, Html reading): the attribute's name is gathered as it is
+/// read; as its value begins, the kind of the attribute is set, and the
+/// JavaScript of an event handler or the start of a URL is followed from
+/// there; in a script, its JavaScript. The readers under -a call it beside
+/// place_step, each reader of the common path never.
+void place_carry(ValueContext& v, Place from, Place to, unsigned char c);
+
+/// place_after under the Html reading, `v` carried along (place_carry).
+Place place_after_carry(Place from, std::string_view text, ValueContext& v, unsigned char& before);
+
+/// The context of a value that begins at a group behind '=' (or as a
+/// value's first literal byte is read): the attribute kept, its kind set,
+/// the value's JavaScript and URL from their start.
+void place_value_begins(ValueContext& v);
+
+/// The fatal error of a URL whose scheme, not allowed, a printed value
+/// wrote part of (`v.url.unsafe`; by default the context's).
+[[noreturn]] void place_refuse_url(const Context& cx, const ValueContext& v);
+[[noreturn]] inline void place_refuse_url(const Context& cx) { place_refuse_url(cx, cx.value_context); }
+
+/// The fatal error of a value that cannot be written where the JavaScript
+/// stands, for `r` (not JsRefusal::None).
+[[noreturn]] void place_refuse_js(const Context& cx, JsRefusal r);
 
 namespace place_detail {
 
@@ -326,8 +353,10 @@ inline std::size_t place_tag_end(const char* p, std::size_t j, std::size_t n, Pl
 /// at fault (the size of `s` for a quote left open at its end), or an empty
 /// view. Outside quoted values no '<', '>', '/' or control byte, no quote
 /// or '=' where a name begins, no quote in a name, no quote, '=' or '`' in
-/// an unquoted value.
-std::string_view place_attributes_fault(Place& at, std::string_view s, std::size_t& bad);
+/// an unquoted value; nor an event handler, nor a URL whose scheme is not
+/// http, https, mailto or tel. `v` is the value context at `at`, moved along.
+std::string_view place_attributes_fault(Place& at, ValueContext& v, std::string_view s,
+                                        std::size_t& bad);
 
 /// The fatal error for a value printed at `p` between attributes, which is
 /// no list of attributes for `why` (place_attributes_fault), at the byte `c`

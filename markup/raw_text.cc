@@ -86,9 +86,11 @@ void raw_text_write_to(Context& cx, Cursor stop) {
 void raw_text_copy_groups(Context& cx, std::string_view name) {
   PlaceSections sections(cx);
   cx.place = place_opened(name);
+  cx.value_context = ValueContext();
   // The last byte written: the start tag's '>' at first.
   int last = '>';
-  // Behind a group, a '/' that would follow a '<' the group left last.
+  // Behind a group that wrote nothing, a '/' that would follow a '<' in
+  // front of it. (What a group writes never ends in '<'.)
   bool guard = false;
   while (cx.cursor.line < cx.lines) {
     const std::string_view l = cx.line(cx.cursor.line);
@@ -106,7 +108,11 @@ void raw_text_copy_groups(Context& cx, std::string_view name) {
       const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - p);
       j = at + 1;
       if (j < n && p[j] == '\\') {
-        out.write(std::string_view(p + i, at - i));
+        const std::string_view text(p + i, at - i);
+        out.write(text);
+        // The place follows the bytes written, for what the group prints.
+        unsigned char before = 0;
+        cx.place = place_after_carry(cx.place, text, cx.value_context, before);
         if (at > i) last = static_cast<unsigned char>(p[at - 1]);
         cx.cursor.column = static_cast<std::int32_t>(at + 2);
         sections.enter();
@@ -124,8 +130,12 @@ void raw_text_copy_groups(Context& cx, std::string_view name) {
       }
     }
     if (group) continue;
-    out.write(std::string_view(p + i, n - i));
+    const std::string_view text(p + i, n - i);
+    out.write(text);
     out.put('\n');
+    unsigned char before = 0;
+    cx.place = place_after_carry(cx.place, text, cx.value_context, before);
+    cx.place = place_after_carry(cx.place, "\n", cx.value_context, before);
     last = '\n';
     ++cx.cursor.line;
     cx.cursor.column = 0;

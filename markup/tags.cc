@@ -3,6 +3,7 @@
 #include "markup/tags.h"
 
 #include "base/output.h"
+#include "base/utf8.h"
 #include "core/diag.h"
 #include "core/run_state.h"
 #include "markup/names.h"
@@ -215,14 +216,49 @@ bool tag_value_ends(const Context& cx) {
   return at >= l.size() || l[at] == '>' || place_is_blank(static_cast<unsigned char>(l[at]));
 }
 
+// Under -x in a Latin-1 document (no -u), the bytes 128-255 of attribute
+// values go out as numeric references, as they do in text, so that the
+// XML written is ASCII.
+bool tag_value_refs(const Context& cx, Place from) {
+  return cx.mode.xml && !cx.mode.utf8 && !from.is(PlaceKind::Declaration);
+}
+
+// Whether `p` is in an attribute value.
+bool tag_in_value(Place p) { return place_quoted(p) || p.is(PlaceKind::Unquoted); }
+
+void tag_write_ref(Output& out, unsigned char c) {
+  out.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
+}
+
+// Writes `s`, bytes of a start tag read from `place` (tag_value_refs on),
+// with the bytes 128-255 of its values as numeric references.
+[[gnu::noinline]] void tag_write_xml(Output& out, std::string_view s, Place place,
+                                     TagReading reading) {
+  std::size_t from = 0;
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    const Place at = place;
+    place = place_step(place, c, k > 0 ? static_cast<unsigned char>(s[k - 1]) : 0, reading);
+    if (c < 0x80 || !tag_in_value(at) || !tag_in_value(place)) continue;
+    out.write(s.substr(from, k - from));
+    tag_write_ref(out, c);
+    from = k + 1;
+  }
+  out.write(s.substr(from));
+}
+
 // tag_copy_rest_any under -a: the same copy, with each directive group of
 // the rest run where it stands and what it writes escaped for the place
 // there; the literal bytes move the place along (place_step), so that a tag
 // without groups is copied and ends as it would be without -a.
 int tag_copy_groups(Context& cx, Place from) {
   const TagReading reading = place_reading(cx);
+  const bool refs = tag_value_refs(cx, from);
   PlaceSections sections(cx);
   cx.place = from;
+  // A rule call's rest may go on in a value its body began, whose context
+  // the call has set; a tag's rest begins outside any.
+  if (from.is(PlaceKind::Name) || from.is(PlaceKind::Between)) cx.value_context = ValueContext();
   // As tag_copy_rest_any counts it, with what groups write between attributes.
   int last = 0;
   // Once a group has run right behind the name, nothing that follows it may
@@ -256,6 +292,18 @@ int tag_copy_groups(Context& cx, Place from) {
         break;
       }
       cx.place = place_step(at, c, j > 0 ? static_cast<unsigned char>(p[j - 1]) : 0, reading);
+      place_carry(cx.value_context, at, cx.place, c);
+      if (cx.value_context.url.unsafe) [[unlikely]] {
+        // The author's text completes a scheme that a value began.
+        out.write(std::string_view(p + i, j - i));
+        cx.cursor.column = static_cast<std::int32_t>(j + 1);
+        place_refuse_url(cx);
+      }
+      if (c >= 0x80 && refs && tag_in_value(cx.place)) [[unlikely]] {
+        out.write(std::string_view(p + i, j - i));
+        tag_write_ref(out, c);
+        i = j + 1;
+      }
       if (cx.place.is(PlaceKind::Text)) {
         out.write(std::string_view(p + i, j - i));
         cx.cursor.column = static_cast<std::int32_t>(j + 1);
@@ -275,7 +323,9 @@ int tag_copy_groups(Context& cx, Place from) {
     out.write(std::string_view(p + i, n - i));
     out.put('\n');
     last = '\n';
-    cx.place = place_step(cx.place, '\n', 0, reading);
+    const Place at = cx.place;
+    cx.place = place_step(at, '\n', 0, reading);
+    place_carry(cx.value_context, at, cx.place, '\n');
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }
@@ -324,6 +374,8 @@ int tag_copy_rest_any(Context& cx, Place from) {
   const Cursor start = cx.cursor;
   // Under -a only a declaration comes here; it holds no group.
   const bool escapes = place_quotes_reading(cx) == TagReading::Classic;
+  const TagReading reading = escapes ? TagReading::Classic : TagReading::Quotes;
+  const bool refs = tag_value_refs(cx, from);
   // The last byte written outside quotes (a line end counts), for the caller
   // to see whether the tag ended in "/>"; 0 when there was none.
   int last = 0;
@@ -333,18 +385,25 @@ int tag_copy_rest_any(Context& cx, Place from) {
     const std::string_view l = cx.line(cx.cursor.line);
     const std::size_t n = l.size();
     const auto i = static_cast<std::size_t>(cx.cursor.column);
+    const Place at = place;
     const std::size_t j = place_tag_end_quotes(l.data(), i, n, place, escapes);
+    if (refs) [[unlikely]] {
+      tag_write_xml(out, l.substr(i, j - i), at, reading);
+      if (j == n) out.put('\n');
+    }
     if (j < n) {
-      out.write(l.substr(i, j - i));
+      if (!refs) out.write(l.substr(i, j - i));
       if (j > i) last = static_cast<unsigned char>(l[j - 1]);
       cx.cursor.column = static_cast<std::int32_t>(j + 1);
       return last;
     }
-    out.write(l.substr(i));
-    out.put('\n');
+    if (!refs) {
+      out.write(l.substr(i));
+      out.put('\n');
+    }
     // Within a quoted run the last byte outside quotes is its opening quote.
     last = place.is(PlaceKind::Double) ? '"' : place.is(PlaceKind::Single) ? '\'' : '\n';
-    place = place_step(place, '\n', 0, escapes ? TagReading::Classic : TagReading::Quotes);
+    place = place_step(place, '\n', 0, reading);
     ++cx.cursor.line;
     cx.cursor.column = 0;
   }

@@ -436,8 +436,9 @@ class BodyReader {
     if (!tag_) return group(v, out);
     if (place_between(place_)) {
       Place at = place_.is(PlaceKind::Name) ? Place(PlaceKind::Between) : place_;
+      ValueContext context = value_;
       std::size_t bad = 0;
-      const std::string_view why = place_attributes_fault(at, v, bad);
+      const std::string_view why = place_attributes_fault(at, context, v, bad);
       if (!why.empty())
         place_fault(cx_, cx_.cursor, place_, why,
                     bad < v.size() ? static_cast<unsigned char>(v[bad]) : 0);
@@ -450,6 +451,25 @@ class BodyReader {
     if (place_.is(PlaceKind::Equals) && v.empty()) {
       out.append("\"\"");
       return;
+    }
+    // In an event handler escaped for its JavaScript first; at the start
+    // of a URL, its scheme checked.
+    Str js;
+    if (value_.value == AttrKind::Script && place_in_tag(place_) && !place_between(place_)) {
+      JsPlace at = value_.js;
+      if (const JsRefusal r = js_escape(at, v, false, cx_.mode.utf8, js); r != JsRefusal::None)
+        place_refuse_js(cx_, r);
+      v = js;
+    } else if ((value_.value == AttrKind::Url || value_.value == AttrKind::Srcset) &&
+               !place_.is(PlaceKind::Equals)) {
+      ValueContext at = value_;
+      for (const char c : v)
+        if (!url_next(at.url, static_cast<unsigned char>(c), true)) place_refuse_url(cx_, at);
+    } else if (value_.value == AttrKind::Url || value_.value == AttrKind::Srcset) {
+      ValueContext at = value_;
+      place_value_begins(at);
+      for (const char c : v)
+        if (!url_next(at.url, static_cast<unsigned char>(c), true)) place_refuse_url(cx_, at);
     }
     place_escape(place_, v, out);
   }
@@ -547,6 +567,7 @@ class BodyReader {
     const Place was = place_;
     at_lt_ = place_;
     place_ = place_step(place_, c, before, TagReading::Html);
+    if (tag_) place_carry(value_, was, place_, c);
     if (place_.is(PlaceKind::Name) && !was.is(PlaceKind::Name)) {
       name_.assign(1, static_cast<char>(c));
       name_on_ = true;
@@ -556,6 +577,8 @@ class BodyReader {
   const Context& cx_;
   const bool tag_;
   Place place_;
+  // In a tag rule's body, what a value at place_ needs beyond it.
+  ValueContext value_;
   // The place before the last byte, where a group that it begins stands.
   Place at_lt_;
   In in_ = In::Markup;
@@ -759,8 +782,6 @@ bool rule_group_follows(const Context& cx) {
   // expansion wrote; read again from its pieces, so that without -a the
   // writes carry no more than they did.
   Place place(PlaceKind::Between);
-  // Under -a tags are read as HTML reads them (place_reading).
-  constexpr TagReading reading = TagReading::Html;
   unsigned char before = 0;
   if (rule_fits(rule, at) && actuals.data_size == 0) {
     rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
@@ -769,20 +790,24 @@ bool rule_group_follows(const Context& cx) {
     });
     if (cx.mode.attributes) [[unlikely]] {
       place = Place(PlaceKind::Name);
+      cx.value_context = ValueContext();
       rule_put_pieces(rule, actuals, false, [&](std::string_view s) {
-        place = place_after(place, s, reading, before);
+        place = place_after_carry(place, s, cx.value_context, before);
       });
     }
     rule_leave_ref(cx, rule);
   } else {
     Context xcx = rule_expansion_context(cx, at);
     rule_expand_from(cx, xcx, rule, actuals);
-    if (cx.mode.attributes) place = Place(PlaceKind::Name);
+    if (cx.mode.attributes) {
+      place = Place(PlaceKind::Name);
+      cx.value_context = ValueContext();
+    }
     for (std::int32_t l = xcx.first; l < xcx.lines; ++l) {
       const std::string_view line = xcx.line(l);
       out.write(line);
       if (!line.empty()) last = static_cast<unsigned char>(line.back());
-      if (cx.mode.attributes) place = place_after(place, line, reading, before);
+      if (cx.mode.attributes) place = place_after_carry(place, line, cx.value_context, before);
     }
   }
   // A group right behind the call's name stands between attributes, as

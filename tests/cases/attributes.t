@@ -119,10 +119,10 @@ copied as it stands, as before.
    out       |<a title="a&quot;b">z</a>
    stderr    |Warning. No rule file loaded
 
--- under -u a byte that is no part of a UTF-8 sequence becomes a reference, wherever a group prints it
+-- under -u a byte that is no part of a UTF-8 sequence becomes a reference, wherever a group prints it; in a script string an escape of the same character
    args -5 -a -u
    file esc  |<a title="<\\ echo "\xe9 \xc3\xa9" >">x</a><script>a = "<\\ echo "\xe9" >";</script>
-   out esc   |<a title="&eacute; \xc3\xa9">x</a><script>a = "&eacute;";</script>
+   out esc   |<a title="&eacute; \xc3\xa9">x</a><script>a = "\\xE9";</script>
    stderr    |Warning. No rule file loaded
 
 -- without -u the bytes 128-255 a group prints are written as they are, as in text
@@ -225,16 +225,16 @@ copied as it stands, as before.
    out       |<script>const base = "https://x.org/", n = 3;</script>
    stderr    |Warning. No rule file loaded
 
--- in a script, every '</' of a value becomes '<\/'
+-- in a script string, every '<' of a value becomes '\x3C', which JavaScript reads as the same
    args -a -5
    file      |<script>var s = "<\ echo "</script><b></b>" >";</script>
-   out       |<script>var s = "<\/script><b><\/b>";</script>
+   out       |<script>var s = "\x3C/script>\x3Cb>\x3C/b>";</script>
    stderr    |Warning. No rule file loaded
 
 -- a '<' and a '/' that a group and the text around it put together are kept apart
    args -a -5
    file      |<SCRIPT>a = "<\ echo "<" >/script>" + "<<\ echo "/x" >" + "<<\ echo "" >/y";</SCRIPT>
-   out       |<SCRIPT>a = "<\/script>" + "<\/x" + "<\/y";</SCRIPT>
+   out       |<SCRIPT>a = "\x3C/script>" + "<\x2Fx" + "<\/y";</SCRIPT>
    stderr    |Warning. No rule file loaded
 
 -- a group's string holding the end tag does not end the script
@@ -243,10 +243,10 @@ copied as it stands, as before.
    out       |<script>x</script>y
    stderr    |Warning. No rule file loaded
 
--- in a style, as in a script
+-- in a style, '<' as CSS reads it
    args -a -5
    file      |<style>p::after { content: "<\ echo "a</style>b" >"; color: <\ echo "red" > }</style>
-   out       |<style>p::after { content: "a<\/style>b"; color: red }</style>
+   out       |<style>p::after { content: "a\3C /style>b"; color: red }</style>
    stderr    |Warning. No rule file loaded
 
 -- in the script's start tag, as in any start tag
@@ -428,7 +428,7 @@ copied as it stands, as before.
 -- a script left open behind a group
    args -a -5
    file      |<script><\ echo "x" >
-   out       |<script>x
+   out       |<script>"x"
    stderr    |Warning. No rule file loaded
              |a.txt:2:1. Error! EOF inside a tag
    status 1
