@@ -14,6 +14,7 @@
 #include "markup/place.h"
 #include "markup/pass.h"
 #include "markup/process.h"
+#include "markup/raw_text.h"
 #include "markup/tags.h"
 #include "rules/rule.h"
 #include "scanner/token.h"
@@ -568,6 +569,11 @@ class BodyReader {
     at_lt_ = place_;
     place_ = place_step(place_, c, before, TagReading::Html);
     if (tag_) place_carry(value_, was, place_, c);
+    // A start tag of script or style in a text rule's body opens raw text
+    // under HTML5 markup, as the nested pass will read it.
+    if (place_.is(PlaceKind::Text) && place_in_tag(was) && !tag_ && cx_.html5_markup() &&
+        raw_text_element(name_))
+      place_ = place_opened(name_);
     if (place_.is(PlaceKind::Name) && !was.is(PlaceKind::Name)) {
       name_.assign(1, static_cast<char>(c));
       name_on_ = true;

@@ -201,3 +201,27 @@ written. The author's own text is never checked.
    stderr    |Warning. No rule file loaded
              |a.txt:1:47. Error! Value printed between attributes gives a URL with a scheme other than http, https, mailto or tel
    status 1
+
+### a value passed into a rule lands in its context there: a tag rule's URL attribute or event handler, a text rule's script
+--- file r.ryn
+<lnk($u)> = <a href="$u">
+<btn($x)> = <button onclick="f('$x')">
+<js($v)> = [<script>var s = "$v";</script>]
+--- file a.txt
+<lnk(<\ echo "/ok" >)>a</a><btn(<\ echo "');alert(1)//" >)>b</button>
+<js(<\ echo "\";alert(1)//</script>" >)>
+<lnk(<\ echo "javascript:alert(1)" >)>c</a>
+--- args
+-5
+-a
+-r
+r.ryn
+a.txt
+--- out a.txt.html noeol
+<a href="/ok">a</a><button onclick="f('\x27);alert(1)//')">b</button>
+<script>var s = "\x22;alert(1)//\x3C/script>";</script>
+
+<a
+--- stderr
+a.txt:3:5. Error! Unsafe URL scheme 'javascript' in attribute 'href'
+--- status 1
