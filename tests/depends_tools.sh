@@ -185,6 +185,37 @@ if [[ $have_ninja == yes ]]; then
   cd "$work"
 fi
 
+# The pages an output statement writes are targets beside the document's
+# output: make rebuilds the document when its data changes, and so does
+# ninja, with deps = gcc or with the pages declared as outputs of the build
+# statement (without either it refuses targets it was not told of).
+pages=$(mktemp -d "$work/pages.XXXXXX")
+cd "$pages"
+printf 'a|1\nb|2\n' > data.txt
+echo '<\ for n, v in "data.txt", "|"; output n + ".html"; echo v; end >' > index.txt
+printf 'index.html: index.txt\n\t%s -M index.d -o $@ $<\n-include index.d\n' "$ryn" > Makefile
+make > log 2>&1 || fail "output pages through make: the build failed: $(cat log)"
+[[ $(head -n 1 index.d) == 'index.html a.html b.html: index.txt data.txt' ]] ||
+  fail "output pages: the dependency file reads $(cat index.d)"
+[[ $(cat b.html) == 2 ]] || fail "output pages: b.html holds $(cat b.html)"
+touch -d "-1 minute" index.txt data.txt index.html a.html b.html index.d
+[[ $(make -n) == *"up to date"* ]] || fail "output pages through make: not up to date: $(make -n)"
+touch data.txt
+[[ $(make -n) == *"-M index.d"* ]] || fail "output pages through make: changed data rebuilds nothing"
+if [[ $have_ninja == yes ]]; then
+  for build in 'build index.html: ryn index.txt\n  deps = gcc' 'build index.html | a.html b.html: ryn index.txt'; do
+    rm -f index.html a.html b.html index.d .ninja_log .ninja_deps
+    touch -d "-2 minutes" data.txt index.txt
+    printf "rule ryn\n  command = %s -M \$out.d -o \$out \$in\n  depfile = \$out.d\n$build\n" "$ryn" > build.ninja
+    label="output pages through ninja ($(printf '%b' "$build" | tr '\n' ' '))"
+    ninja > log 2>&1 || fail "$label: the build failed: $(cat log)"
+    [[ $(ninja -n) == *"no work to do"* ]] || fail "$label: not up to date: $(ninja -n)"
+    touch -d "+1 minute" data.txt
+    [[ $(ninja -n) == *"-M index.html.d"* ]] || fail "$label: changed data rebuilds nothing"
+  done
+fi
+cd "$work"
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures dependency-file case(s) failed"
   exit 1
