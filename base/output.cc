@@ -1,34 +1,60 @@
-// The buffered output stream of a document.
+// The output of a document: its buffer and the stages below it.
 #include "base/output.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "base/utf8.h"
 
 namespace ryn {
 namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
-// The bytes of a converted spill are written in steps of this many.
-constexpr std::size_t kConvertedSize = 64 * 1024;
 // What a sink receives is short most often: a value printed into a tag.
 constexpr std::size_t kSinkBufferSize = 4 * 1024;
-}
+}  // namespace
 
-Output::Output(FilePtr file) : file_(std::move(file)), buffer_(kBufferSize) {
-  // Our buffer is the only one: every spill goes straight to the file.
+FileSink::FileSink(FilePtr file) : file_(std::move(file)) {
+  // The output's buffer is the only one: every piece goes straight to the file.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
-Output::Output(OutputSink& sink) : sink_(&sink), buffer_(kSinkBufferSize) {}
+void FileSink::take(std::string_view bytes) noexcept {
+  if (!failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) failed_ = true;
+}
+
+bool FileSink::flush() {
+  if (!failed_ && std::fflush(file_.get()) != 0) failed_ = true;
+  return !failed_;
+}
+
+bool FileSink::close() {
+  bool ok = !failed_;
+  if (std::fclose(file_.release()) != 0) ok = false;
+  return ok;
+}
+
+bool FileSink::replace(FilePtr file) {
+  const bool ok = close();
+  file_ = std::move(file);
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  failed_ = !ok;
+  return ok;
+}
+
+Output::Output(FilePtr file) : buffer_(kBufferSize) {
+  file_.emplace(std::move(file));
+  below_ = &*file_;
+}
+
+Output::Output(OutputSink& sink) : buffer_(kSinkBufferSize), sink_(&sink), below_(&sink) {}
 
 Output::~Output() {
-  if (file_ || sink_ != nullptr) spill(true);
+  if (below_ != nullptr) finish();
 }
 
 void Output::keep_utf8(bool numeric) {
-  if (!converted_) converted_ = std::make_unique<Buffer>(kConvertedSize);
-  numeric_ = numeric;
+  if (repair_) return;
+  repair_.emplace(*below_, numeric);
+  below_ = &*repair_;
 }
 
 void Output::write_long(std::string_view s) {
@@ -43,156 +69,65 @@ void Output::write_long(std::string_view s) {
 
 void Output::write_held_long(std::string_view s) {
   // Past the bound the hold ends, and `s` is written as any other bytes.
-  if (s.size() > kMaxHeld - (held_end_ - held_start_)) {
-    held_ = false;
+  if (s.size() > held_.room()) {
+    held_.end();
     return write(s);
   }
-  // What stands before the held bytes goes to the file; they stay, and the
-  // buffer grows when they and `s` do not fit in it.
-  spill_keeping_held();
-  if (s.size() > buffer_.size() - used_) buffer_.grow(used_ + s.size(), used_);
-  std::memcpy(buffer_.data() + used_, s.data(), s.size());
-  used_ += s.size();
-  held_end_ = position();
-}
-
-void Output::Buffer::grow(std::size_t n, std::size_t used) {
-  // At least doubled, so that a long run of held bytes written in many
-  // pieces is copied a few times, not once a piece.
-  if (n_ <= SIZE_MAX / 2 && n < 2 * n_) n = 2 * n_;
-  char* const p = static_cast<char*>(mem_alloc_uninit(n));
-  std::memcpy(p, p_, used);
-  mem_free(p_);
-  p_ = p;
-  n_ = n;
-}
-
-void Output::spill(bool last) noexcept {
-  held_ = false;
-  hand(last);
-}
-
-void Output::spill_keeping_held() noexcept {
-  if (!held_clean()) return spill();
-  const auto keep = static_cast<std::size_t>(held_end_ - held_start_);
-  used_ -= keep;
-  const std::size_t handed = used_;
-  hand(false);
-  // What spill_utf8 kept (at most three bytes) stands before the held bytes.
-  if (used_ != handed) std::memmove(buffer_.data() + used_, buffer_.data() + handed, keep);
-  used_ += keep;
-}
-
-void Output::hand(bool last) noexcept {
-  const std::size_t handed = used_;
-  // Bytes that spill_utf8 keeps are never a line feed.
-  if (handed != 0) spilled_newline_ = buffer_[handed - 1] == '\n';
-  if (sink_ != nullptr) {
-    if (used_ != 0) sink_->take(std::string_view(buffer_.data(), used_));
-    used_ = 0;
-  } else if (converted_) [[unlikely]] {
-    spill_utf8(last);
-  } else {
-    if (used_ != 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_.get()) != used_)
-      failed_ = true;
-    used_ = 0;
-  }
-  spilled_ += handed - used_;
-}
-
-void Output::put_converted(const char* p, std::size_t n) noexcept {
-  Buffer& to = *converted_;
-  while (n > 0) {
-    if (converted_used_ == to.size()) {
-      if (!failed_ && std::fwrite(to.data(), 1, converted_used_, file_.get()) != converted_used_)
-        failed_ = true;
-      converted_used_ = 0;
-    }
-    const std::size_t k = std::min(n, to.size() - converted_used_);
-    std::memcpy(to.data() + converted_used_, p, k);
-    converted_used_ += k;
-    p += k;
-    n -= k;
+  // Through the buffer a piece at a time, the hold kept clean over each
+  // spill: the held stage keeps them all.
+  while (!s.empty()) {
+    if (used_ == buffer_.size()) spill_keeping_held();
+    const std::size_t n = std::min(s.size(), buffer_.size() - used_);
+    std::memcpy(buffer_.data() + used_, s.data(), n);
+    used_ += n;
+    s.remove_prefix(n);
+    held_.held_to(position());
   }
 }
 
-void Output::spill_utf8(bool last) noexcept {
-  const char* p = buffer_.data();
+bool Output::drop_below(std::uint64_t at) {
+  spilled_newline_ = held_.drop(at, spilled_);
+  used_ = 0;
+  spilled_ = at;
+  return true;
+}
+
+void Output::hand(bool keep_held) {
   const std::size_t n = used_;
-  // Bytes from `from` on are still to go; `kept` is where the bytes that
-  // stay begin.
-  std::size_t from = 0;
-  std::size_t kept = n;
-  bool converted = false;
-  std::size_t j = 0;
-  while (j < n) {
-    // ASCII is skipped sixteen bytes at a time.
-    while (n - j >= 16) {
-      std::uint64_t w[2];
-      std::memcpy(w, p + j, 16);
-      if (((w[0] | w[1]) & 0x8080808080808080u) != 0) break;
-      j += 16;
-    }
-    if (j == n) break;
-    const unsigned char c = static_cast<unsigned char>(p[j]);
-    if (c < 0x80) {
-      ++j;
-      continue;
-    }
-    if (const std::size_t k = utf8_length(p + j, n - j)) {
-      j += k;
-      continue;
-    }
-    if (!last && utf8_incomplete(p + j, n - j)) {
-      kept = j;
-      break;
-    }
-    converted = true;
-    put_converted(p + from, j - from);
-    const std::string_view ref = numeric_ ? utf8_numeric_reference(c) : utf8_reference(c);
-    put_converted(ref.data(), ref.size());
-    from = ++j;
-  }
-  if (!converted) {
-    if (kept != 0 && !failed_ && std::fwrite(p, 1, kept, file_.get()) != kept) failed_ = true;
-  } else {
-    put_converted(p + from, kept - from);
-    if (!failed_ && std::fwrite(converted_->data(), 1, converted_used_, file_.get()) !=
-                        converted_used_)
-      failed_ = true;
-    converted_used_ = 0;
-  }
-  // At most three bytes stay, moved to the front.
-  used_ = n - kept;
-  std::memmove(buffer_.data(), p + kept, used_);
+  const std::string_view bytes(buffer_.data(), n);
+  if (held_.attached())
+    held_.take(bytes, spilled_, keep_held);
+  else if (n != 0)
+    below_->take(bytes);
+  if (n != 0) spilled_newline_ = buffer_[n - 1] == '\n';
+  spilled_ += n;
+  used_ = 0;
+}
+
+void Output::finish() noexcept {
+  // Without keeping held bytes, no stage allocates: nothing here throws.
+  hand(false);
+  if (repair_) repair_->finish();
 }
 
 bool Output::flush() {
   spill_keeping_held();
-  if (sink_ != nullptr) return true;
-  if (!failed_ && std::fflush(file_.get()) != 0) failed_ = true;
-  return !failed_;
+  return !file_ || file_->flush();
 }
 
 bool Output::close() {
-  spill(true);
-  bool ok = !failed_;
-  if (std::fclose(file_.release()) != 0) ok = false;
-  return ok;
+  finish();
+  below_ = nullptr;
+  return file_->close();
 }
 
 bool Output::replace(FilePtr file) {
   spill_keeping_held();
-  bool ok = !failed_;
-  if (std::fclose(file_.release()) != 0) ok = false;
-  file_ = std::move(file);
-  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-  failed_ = !ok;
-  return ok;
+  return file_->replace(std::move(file));
 }
 
 void Output::flush_for_abort() noexcept {
-  if (file_) spill(true);
+  if (file_ && below_ != nullptr) finish();
 }
 
 }  // namespace ryn

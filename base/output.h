@@ -1,47 +1,55 @@
-// The output stream of a document: one large buffer in front of a file.
+// The output of a document in stages: the buffer that writers write into,
+// the stages that a mode puts below it, and at the bottom the file (or a
+// sink that collects the bytes instead).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/file.h"
+#include "base/held_lines.h"
 #include "base/memory.h"
+#include "base/output_sink.h"
+#include "base/utf8_repair.h"
 
 namespace ryn {
 
-/// Where an output that writes to no file hands its bytes, in order, each
-/// time its buffer fills, at `flush` and as it is destroyed.
-class OutputSink {
+/// The bottom of a document's output: its file, written in the pieces the
+/// stages above it hand down (the file has no buffer of its own). A failed
+/// write is remembered and reported by the next `flush` or `close`.
+class FileSink final : public OutputSink {
  public:
-  virtual void take(std::string_view bytes) noexcept = 0;
-  /// A value that a statement prints, handed over whole by `put_value` once
-  /// everything written before it has been taken: `integer` tells its type.
-  /// A sink that escapes values by their type writes it so, and may throw;
-  /// any other takes its bytes as written ones (none for an empty value).
-  virtual void take_value(std::string_view bytes, bool integer) {
-    (void)integer;
-    if (!bytes.empty()) take(bytes);
-  }
+  explicit FileSink(FilePtr file);
+  void take(std::string_view bytes) noexcept override;
+  /// Hands what was written to the system; false if a write failed, now or before.
+  [[nodiscard]] bool flush();
+  /// Closes the file; false on any failure.
+  [[nodiscard]] bool close();
+  /// Closes the file, as close does, and writes to `file` from here on; a
+  /// failure before it or of the close is still reported by the new one.
+  [[nodiscard]] bool replace(FilePtr file);
+  /// The file; null once closed.
+  std::FILE* file() const { return file_.get(); }
 
- protected:
-  ~OutputSink() = default;
+ private:
+  FilePtr file_;
+  bool failed_ = false;
 };
 
-/// A file written through a large buffer. Bytes reach the file when the buffer
-/// fills, at `flush` and at `close`. A failed write is remembered and reported
-/// by the next `flush` or `close`, which return false.
+/// What writers write into: a large buffer, handed down when it fills, at
+/// `flush` and at `close`, through the stages that the modes ask for to the
+/// file (or the sink) below:
 ///
-/// With `keep_utf8` on, the file receives valid UTF-8 whatever is written: on
-/// the way from the buffer to the file, every byte 128 to 255 that is no part
-/// of a well-formed sequence (see utf8_length) among the bytes written around
-/// it becomes its character reference (utf8_reference). It holds for every
-/// byte put, written or placed through `room`, so a writer needs to know
-/// nothing of it, and a sequence may come in pieces: bytes at the end of the
-/// buffer that could still begin one wait there for the next write (a flush
-/// leaves them too), and the close takes them as they are.
+///     buffer -> [HeldLines, -c] -> [Utf8Repair, -u in HTML mode] -> FileSink
+///     buffer -> [HeldLines, -c] -> OutputSink (a group inside a tag)
+///
+/// Without -u and -c the buffer goes straight to the file. Each stage is
+/// made the first time its mode asks for it (`keep_utf8`, `hold`), and a
+/// writer needs to know nothing of them: every byte put, written or placed
+/// through `room` goes through them.
 class Output {
  public:
   explicit Output(FilePtr file);
@@ -51,9 +59,6 @@ class Output {
   ~Output();  // writes what is buffered, ignoring failures (a fatal error stands)
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
-
-  /// The most bytes a hold keeps (16 MiB).
-  static constexpr std::uint64_t kMaxHeld = std::uint64_t{16} << 20;
 
   void put(char c) {
     if (used_ == buffer_.size()) spill();
@@ -84,52 +89,45 @@ class Output {
   }
   void wrote(std::size_t n) { used_ += n; }
 
-  /// From now on the file receives valid UTF-8 (see above), with every
-  /// reference by number when `numeric` (for XML). The bytes already written
-  /// are left as they are.
+  /// Puts the UTF-8 repair (Utf8Repair) in front of the file, before
+  /// anything is written: the file receives valid UTF-8 whatever is written,
+  /// with every reference by number when `numeric` (for XML).
   void keep_utf8(bool numeric = false);
 
   /// How many bytes have been written so far, buffered ones included.
   std::uint64_t position() const { return spilled_ + used_; }
 
-  /// Held bytes (compact lines): from `hold` on, the bytes that `write_held`
-  /// writes may yet be taken back, as long as nothing else is written; they
-  /// stay in the buffer, which grows for them when they fill it, so that
-  /// neither the file nor another reader sees them. Any other byte written
-  /// ends the hold (the bytes stay), and so does a held byte past the first
-  /// kMaxHeld: the memory a hold takes stays bounded, however long a line
-  /// of blanks a loop writes. A hold already running and holding nothing
-  /// but held bytes goes on, so that a nested text adds to it.
+  /// Held bytes (compact lines; see HeldLines, which the first hold puts
+  /// below the buffer): from `hold` on, the bytes that `write_held` writes
+  /// may yet be taken back, as long as nothing else is written. Any other
+  /// byte written ends the hold (the bytes stay), and so does a held byte
+  /// past the first HeldLines::kMaxHeld. A hold already running and holding
+  /// nothing but held bytes goes on, so that a nested text adds to it.
   void hold() {
     if (held_clean()) return;
-    held_ = true;
-    held_start_ = held_end_ = position();
-    held_at_line_start_ = used_ != 0 ? buffer_[used_ - 1] == '\n' : spilled_ == 0 || spilled_newline_;
+    if (!held_.attached()) held_.attach(*below_);
+    held_.begin(position(), used_ != 0 ? buffer_[used_ - 1] == '\n' : spilled_ == 0 || spilled_newline_);
   }
   /// Writes `s`, held if nothing but held bytes came since the hold began;
   /// else as `write` does.
   void write_held(std::string_view s) {
     if (!held_clean()) return write(s);
     const std::size_t n = s.size();
-    if (n > buffer_.size() - used_ || n > kMaxHeld - (held_end_ - held_start_))
-      return write_held_long(s);
+    if (n > buffer_.size() - used_ || n > held_.room()) return write_held_long(s);
     mem_copy_short(buffer_.data() + used_, s.data(), n);
     used_ += n;
-    held_end_ = position();
+    held_.held_to(position());
   }
   /// Whether a hold runs and nothing but held bytes was written since it began.
-  bool held_clean() const { return held_ && position() == held_end_; }
+  bool held_clean() const { return held_.clean(position()); }
   /// Takes back the bytes from `at` on when all of them are held, or, for an
   /// `at` before the hold, the held bytes when the hold began at the start of
   /// an output line: true. False, with nothing changed, otherwise.
   bool drop_held(std::uint64_t at) {
-    if (!held_clean()) return false;
-    if (at < held_start_) {
-      if (!held_at_line_start_) return false;
-      at = held_start_;
-    }
+    if (!held_clean() || !held_.droppable(at)) return false;
+    if (at < spilled_) return drop_below(at);
     used_ -= static_cast<std::size_t>(position() - at);
-    held_end_ = at;
+    held_.held_to(at);
     return true;
   }
 
@@ -140,33 +138,30 @@ class Output {
   [[nodiscard]] bool close();
   /// Hands everything buffered to the file and closes it, then writes to
   /// `file` from here on: held bytes, begun before and still held, go to
-  /// the new file, as does what is written next. Positions go on counting.
+  /// the new file, as does what is written next (and the bytes of a cut
+  /// sequence that the UTF-8 repair keeps). Positions go on counting.
   /// False when a write or the close failed, now or before.
   [[nodiscard]] bool replace(FilePtr file);
   /// Writes what is buffered before the process aborts; reports nothing.
   void flush_for_abort() noexcept;
   /// The file written to; null once closed, and for an output into a sink.
-  std::FILE* file() const { return file_.get(); }
+  std::FILE* file() const { return file_ ? file_->file() : nullptr; }
 
  private:
-  // Hands the buffer to the file and ends the hold.
-  void spill(bool last = false) noexcept;
-  // Hands the buffer to the file but for the held bytes, which stay, moved
-  // to the front; a hold that is no longer clean ends.
-  void spill_keeping_held() noexcept;
-  // Hands the buffer to the file. Under keep_utf8, unless `last`, the bytes
-  // at its end that may begin a sequence stay, moved to the front.
-  void hand(bool last) noexcept;
-  void spill_utf8(bool last) noexcept;
-  // Appends bytes converted by spill_utf8 to `converted_`, written to the
-  // file whenever it fills.
-  void put_converted(const char* p, std::size_t n) noexcept;
+  // Hands the buffer down and ends the hold.
+  void spill() { hand(false); }
+  // Hands the buffer down; the bytes of a clean hold stay in its stage.
+  void spill_keeping_held() { hand(true); }
+  void hand(bool keep_held);
+  // The output ends: everything goes down, and the stages give up what
+  // they keep.
+  void finish() noexcept;
+  // drop_held for an `at` whose bytes are partly in the held stage.
+  bool drop_below(std::uint64_t at);
   void write_long(std::string_view s);
   // write_held when the buffer has no room for `s`.
   void write_held_long(std::string_view s);
 
-  FilePtr file_;
-  OutputSink* sink_ = nullptr;
   // The buffer's bytes are written before they are read: not cleared, so
   // that a run over many small documents does not clear it for each.
   class Buffer {
@@ -178,32 +173,29 @@ class Output {
     char* data() const { return p_; }
     std::size_t size() const { return n_; }
     char& operator[](std::size_t i) { return p_[i]; }
-    // Makes room for at least `n` bytes, keeping the first `used`.
-    void grow(std::size_t n, std::size_t used);
 
    private:
     char* p_;
     std::size_t n_;
   };
+
   Buffer buffer_;
   std::size_t used_ = 0;
-  // Bytes handed to the file before the buffer's first.
+  // Bytes handed down before the buffer's first.
   std::uint64_t spilled_ = 0;
-  bool failed_ = false;
-  // The held bytes, [held_start_, held_end_) in positions, while held_.
-  bool held_ = false;
-  std::uint64_t held_start_ = 0;
-  std::uint64_t held_end_ = 0;
-  // Whether the hold began right after a line feed or at the file's start.
-  bool held_at_line_start_ = false;
-  // Whether the last byte handed to the file was a line feed.
+  // Whether the last byte handed down was a line feed.
   bool spilled_newline_ = false;
-  // Under keep_utf8: where the bytes of a spill with references in them are
-  // put together, and how many it holds. Null otherwise.
-  std::unique_ptr<Buffer> converted_;
-  std::size_t converted_used_ = 0;
-  // Under keep_utf8: the references are all by number.
-  bool numeric_ = false;
+  // The stages from the bottom up; each holds a reference to the one below.
+  std::optional<FileSink> file_;
+  OutputSink* sink_ = nullptr;
+  // In place, not on the heap: a run of many small documents makes them
+  // once for each.
+  std::optional<Utf8Repair> repair_;
+  // In the chain from the first hold on.
+  HeldLines held_;
+  // Where the buffer goes when there is no held stage: the repair, the file
+  // or the sink; null once closed.
+  OutputSink* below_ = nullptr;
 };
 
 }  // namespace ryn
