@@ -10,8 +10,9 @@ namespace ryn {
 
 /// What kind of value an attribute of name `name` holds, for a value
 /// printed into it: a URL (href, src, action, ...), a srcset, JavaScript
-/// (an `on...` event handler), or anything else.
-enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script };
+/// (an `on...` event handler), a document of HTML (an iframe's srcdoc), or
+/// anything else.
+enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script, Html };
 
 /// The name of the attribute being read, byte by byte, as much of it as
 /// attr_kind needs: its first bytes in lower case, and how many there are.

@@ -442,6 +442,7 @@ AttrKind attr_kind(std::string_view name) {
   std::string_view n(low, name.size());
   if (n.size() > 2 && n.starts_with("on")) return AttrKind::Script;
   if (n == "srcset" || n == "imagesrcset") return AttrKind::Srcset;
+  if (n == "srcdoc") return AttrKind::Html;
   if (n.starts_with("xlink:")) n.remove_prefix(6);
   constexpr std::string_view kUrls[] = {
       "href",     "src",      "action",  "formaction", "poster",   "cite",    "data",

@@ -75,7 +75,7 @@ bool url_next(UrlStart& u, unsigned char c, bool printed);
 
 /// What kind of value an attribute of name `name` holds, for a value
 /// printed into it: a URL (href, src, action, ...), a srcset, JavaScript
-/// (an `on...` event handler), or anything else.
+/// (an `on...` event handler), HTML (srcdoc), or anything else.
 AttrKind attr_kind(std::string_view name);
 /// The kind of the attribute whose name `n` holds as read so far.
 AttrKind attr_kind(const AttrName& n);

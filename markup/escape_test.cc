@@ -225,6 +225,7 @@ TEST(AttrKind, UrlsSrcsetsAndEventHandlers) {
       {"xlink:href", AttrKind::Url}, {"poster", AttrKind::Url},     {"srcset", AttrKind::Srcset},
       {"onclick", AttrKind::Script}, {"OnLoad", AttrKind::Script},  {"on", AttrKind::Other},
       {"title", AttrKind::Other},    {"data-href", AttrKind::Other}, {"hreflang", AttrKind::Other},
+      {"srcdoc", AttrKind::Html},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(attr_kind(c.name), c.kind) << c.name;

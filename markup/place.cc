@@ -255,6 +255,10 @@ class PlaceWriter final : public OutputSink {
     if (v.value == AttrKind::Script) {
       refuse_js(js_escape(v.js, s, integer, cx_.mode.utf8, js));
       s = js;
+    } else if (v.value == AttrKind::Html) {
+      // A document of its own once the value is read: the value is text there.
+      escape_html(s, js);
+      s = js;
     } else if (v.value == AttrKind::Url || v.value == AttrKind::Srcset) {
       for (const char c : s)
         if (!url_next(v.url, static_cast<unsigned char>(c), true)) place_refuse_url(cx_);

@@ -461,6 +461,9 @@ class BodyReader {
       if (const JsRefusal r = js_escape(at, v, false, cx_.mode.utf8, js); r != JsRefusal::None)
         place_refuse_js(cx_, r);
       v = js;
+    } else if (value_.value == AttrKind::Html && place_in_tag(place_) && !place_between(place_)) {
+      escape_html(v, js);
+      v = js;
     } else if ((value_.value == AttrKind::Url || value_.value == AttrKind::Srcset) &&
                !place_.is(PlaceKind::Equals)) {
       ValueContext at = value_;

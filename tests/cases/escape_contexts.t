@@ -202,6 +202,12 @@ written. The author's own text is never checked.
              |a.txt:1:47. Error! Value printed between attributes gives a URL with a scheme other than http, https, mailto or tel
    status 1
 
+-- in an iframe's srcdoc, a document of its own, the value is text there: escaped as esc does, then for the attribute
+   args -5 -a
+   file      |<iframe srcdoc="<p><\ echo "<script>alert(1)</script> & co" ></p>"></iframe>
+   out       |<iframe srcdoc="<p>&amp;lt;script&amp;gt;alert(1)&amp;lt;/script&amp;gt; &amp;amp; co</p>"></iframe>
+   stderr    |Warning. No rule file loaded
+
 ### a value passed into a rule lands in its context there: a tag rule's URL attribute or event handler, a text rule's script
 --- file r.ryn
 <lnk($u)> = <a href="$u">
