@@ -102,6 +102,33 @@ void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteL
   }
 }
 
+void note_file_opened(NoteState& notes, std::string_view var, const Str& path) {
+  notes.data_files.insert_or_assign(std::string(var), DataFile{SharedStr(path), 0});
+}
+
+void note_line_read(NoteState& notes, std::string_view var, bool any, bool whole) {
+  // A read at the end of the file gives the empty string, from no line.
+  if (!any) return;
+  const auto f = notes.data_files.find(var);
+  if (f == notes.data_files.end()) return;
+  notes.data_read = NotePlace{f->second.path, Cursor{f->second.lines, 0}};
+  notes.data_read_now = true;
+  if (whole) ++f->second.lines;
+}
+
+void note_data_set(NoteState& notes, std::string_view var, const NotePlace* origin) {
+  if (origin != nullptr) {
+    notes.data_origins.insert_or_assign(std::string(var), *origin);
+    return;
+  }
+  if (const auto o = notes.data_origins.find(var); o != notes.data_origins.end())
+    notes.data_origins.erase(o);
+}
+
+Note note_data_read(std::string_view var, const NotePlace& origin) {
+  return Note{origin, message_format("'%s' was read here", {var})};
+}
+
 std::size_t note_edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
   const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
   if (gap > limit) return limit + 1;

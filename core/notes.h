@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -57,7 +59,9 @@ struct NoteFrame {
 /// A note that every message gets while a reading of the innermost text is
 /// under way (the actual parameters of a call, the rest of a directive
 /// group): `depth` is the number of nested passes it was given in, so a
-/// message from a pass that the reading runs does not get it.
+/// message from a pass that the reading runs does not get it. The reading
+/// that gives one takes it back when it ends, innermost first; a fatal error
+/// ends the run with it given, and no failed attempt leaves such a reading.
 struct ReadingNote {
   std::size_t depth = 0;
   Note note;
@@ -71,6 +75,13 @@ struct HiddenFault {
   Note note;
   const char* line = nullptr;
   Cursor at;
+};
+
+/// A file variable opened for reading while -w is on: the path it was
+/// opened by, and how many whole lines have been read from it.
+struct DataFile {
+  SharedStr path;
+  std::int32_t lines = 0;
 };
 
 /// What the notes need from the run, kept while -w is on.
@@ -92,6 +103,15 @@ struct NoteState {
   Vec<NotePlace> tag_places;
   /// The notes of the readings now under way, innermost last.
   Vec<ReadingNote> reading;
+  /// The file variables open for reading, by name.
+  std::map<std::string, DataFile, std::less<>> data_files;
+  /// The variables whose value a statement took from a line read from a
+  /// file, by name: the place of that line.
+  std::map<std::string, NotePlace, std::less<>> data_origins;
+  /// The line read last from a file variable, and whether the statement
+  /// being run read it.
+  NotePlace data_read;
+  bool data_read_now = false;
   /// The fault of a value that the last attempt to fail in the statement
   /// being run hid.
   HiddenFault hidden;
@@ -109,28 +129,6 @@ struct NoteState {
   Vec<OnceGiven> once_given;
 };
 
-/// Gives a reading note (see ReadingNote) from `give` on, and takes it back
-/// when it goes out of scope; until `give` it is nothing.
-class ReadingNoteScope {
- public:
-  explicit ReadingNoteScope(NoteState& notes) : notes_(notes) {}
-  ~ReadingNoteScope() {
-    if (given_) notes_.reading.pop_back();
-  }
-  ReadingNoteScope(const ReadingNoteScope&) = delete;
-  ReadingNoteScope& operator=(const ReadingNoteScope&) = delete;
-
-  /// Gives `note` (once; a second call changes nothing).
-  void give(Note note) {
-    if (given_) return;
-    notes_.reading.push_back(ReadingNote{notes_.frames.size(), std::move(note)});
-    given_ = true;
-  }
-
- private:
-  NoteState& notes_;
-  bool given_ = false;
-};
 
 /// Keeps `frame` on the run's frames while the pass it stands for runs; the
 /// places of the construct and the statement being read around it are
@@ -168,6 +166,18 @@ Note note_began(const NoteState& notes, const SharedStr& file, Cursor at, std::s
 /// stands in, from the innermost outwards: "in rule 'NAME'" and "called
 /// here", "included here".
 void note_passes(const NoteState& notes, const SharedStr& file, Cursor at, NoteList& out);
+
+/// Under -w, the file variable `var` was opened for reading by `path`.
+void note_file_opened(NoteState& notes, std::string_view var, const Str& path);
+/// Under -w, a line was read from the file variable `var`: `any` when it
+/// gave a byte, `whole` when it ended with its line end.
+void note_line_read(NoteState& notes, std::string_view var, bool any, bool whole);
+/// Under -w, the variable `var` takes a value read from the line at
+/// `origin`, or (null) one that no line gave.
+void note_data_set(NoteState& notes, std::string_view var, const NotePlace* origin);
+/// The note on the variable `var`, whose value was read from the line at
+/// `origin`: "'VAR' was read here", placed there.
+Note note_data_read(std::string_view var, const NotePlace& origin);
 
 /// The place in its rule file that byte `offset` of the body of `rule` has
 /// (one past the body: its closing character).

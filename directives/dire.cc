@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@
 namespace ryn {
 namespace {
 
-void dire_assign(Context& cx, Variable& var);
+bool dire_assign(Context& cx, Variable& var);
 void dire_echo(Context& cx);
 void dire_raw(Context& cx);
 void dire_inc(Context& cx);
@@ -156,12 +157,40 @@ constexpr auto dire_names = [] {
 }
 
 // Under -w, the note that every message of the rest of the group gets once
-// a comment at `bang` ran over a '>': the comment ends at its line end, not
+// a comment ran over a '>': the comment ends at its line end, not
 // at that '>', so the group goes on behind it.
-[[gnu::noinline]] void dire_comment_took_gt(const Context& cx, Cursor bang,
-                                            ReadingNoteScope& note) {
-  note.give(Note{note_place(cx.run->notes, cx.file_name, bang),
-                 "the comment here runs to the end of its line, '>' included"});
+// The comment's '!' was just read; true once the note is given, to be
+// taken back at the group's end.
+[[gnu::noinline]] bool dire_comment_took_gt(const Context& cx) {
+  const Cursor bang{cx.cursor.line, cx.cursor.column - 1};
+  if (bang.line >= cx.lines || cx.line(bang.line).find('>', static_cast<std::size_t>(bang.column)) ==
+                                   std::string_view::npos)
+    return false;
+  NoteState& notes = cx.run->notes;
+  notes.reading.push_back(
+      ReadingNote{notes.frames.size(),
+                  Note{note_place(notes, cx.file_name, bang),
+                       "the comment here runs to the end of its line, '>' included"}});
+  return true;
+}
+
+// Under -w, after the statement that begins with the variable `v`: unless
+// it printed `v` (`printed`), it assigned `v`, which forgets where its old
+// value came from and takes the line read from a file while the new one was
+// read.
+[[gnu::noinline]] void note_assigned(const Context& cx, const Variable& v, bool printed) {
+  NoteState& notes = cx.run->notes;
+  if (!printed) note_data_set(notes, v.name, notes.data_read_now ? &notes.data_read : nullptr);
+  notes.data_read_now = false;
+}
+
+// Under -w, a statement begins: its first name (a keyword or a variable)
+// ends at the cursor, on its line. No fault an attempt hid before it is its.
+[[gnu::noinline]] void note_statement(const Context& cx, std::string_view name) {
+  NoteState& notes = cx.run->notes;
+  notes.statement_at =
+      Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(name.size())};
+  notes.hidden.line = nullptr;
 }
 
 }  // namespace
@@ -177,8 +206,10 @@ const Statement* statement_find(std::string_view keyword) {
 }
 
 void pass_directive_group(Context& cx) {
-  // Under -w, the note on a comment that took a '>' meant to end the group.
-  ReadingNoteScope comment_note(cx.run->notes);
+  // Under -w, whether this group gave the note on a comment that took a '>'
+  // meant to end it, which it takes back at its end. A fatal error ends
+  // the run; no failed attempt leaves a group.
+  bool comment_noted = false;
   for (;;) {
     Variable* sym = nullptr;
     const Statement* k = nullptr;
@@ -186,19 +217,16 @@ void pass_directive_group(Context& cx) {
       const int t = token_get(cx);
       if (t == '!') {
         // A comment runs to the end of its line.
-        const Cursor bang{cx.cursor.line, cx.cursor.column - 1};
-        bool took_gt = false;
+        if (cx.run->notes.on && !comment_noted) [[unlikely]]
+          comment_noted = dire_comment_took_gt(cx);
         int c;
         do {
           c = token_getc(cx);
-          took_gt = took_gt || c == '>';
         } while (c != '\n' && c != TK_END);
-        if (took_gt && cx.run->notes.on) [[unlikely]]
-          dire_comment_took_gt(cx, bang, comment_note);
         continue;
       }
       if (t == ';') continue;
-      if (t == '>') return;
+      if (t == '>') break;
       if (t != TK_NAME) fatal(&cx, "Name expected instead of '%s'", token_text(cx));
       // Variables first: a variable named like a keyword hides the keyword.
       sym = var_find(cx, token_text(cx));
@@ -208,38 +236,37 @@ void pass_directive_group(Context& cx) {
       }
     }
     if (sym != nullptr) {
+      const bool printed = dire_assign(cx, *sym);
       if (cx.run->notes.on) [[unlikely]]
-        cx.run->notes.hidden.line = nullptr;
-      dire_assign(cx, *sym);
-      return;
+        note_assigned(cx, *sym, printed);
+      break;
     }
-    // The keyword's name ends at the cursor, on its line.
-    if (cx.run->notes.on) [[unlikely]] {
-      NoteState& notes = cx.run->notes;
-      notes.statement_at =
-          Cursor{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(k->keyword.size())};
-      notes.hidden.line = nullptr;
-    }
+    if (cx.run->notes.on) [[unlikely]]
+      note_statement(cx, k->keyword);
     k->run(cx);
+    if (cx.run->notes.on) [[unlikely]]
+      cx.run->notes.data_read_now = false;
     const char c = token_first(cx);
     if (c == ';') continue;
-    if (c == '>') return;
+    if (c == '>') break;
     fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
   }
+  if (comment_noted) [[unlikely]]
+    cx.run->notes.reading.pop_back();
 }
 
 namespace {
 
-void dire_assign(Context& cx, Variable& sym) {
+bool dire_assign(Context& cx, Variable& sym) {
   const int t = dire_after_name(cx);
   if (t == ';' || t == '>') {
     switch (sym.type) {
       case VarType::Integer:
         print_int(cx, sym.i);
-        return;
+        return true;
       case VarType::String:
         markup_print(cx, sym.s, false);
-        return;
+        return true;
       case VarType::File: {
         RYN_ASSERT(cx.run, sym.file != NULL, "dire");
         output_flush(cx);
@@ -250,8 +277,11 @@ void dire_assign(Context& cx, Variable& sym) {
           line.push_back(static_cast<char>(c));
           if (c == '\n') break;
         }
+        if (cx.run->notes.on) [[unlikely]]
+          note_line_read(cx.run->notes, sym.name, !line.empty(),
+                         !line.empty() && line.back() == '\n');
         markup_print(cx, line, false);
-        return;
+        return true;
       }
       default:
         RYN_ASSERT(cx.run, 0, "dire");
@@ -261,17 +291,17 @@ void dire_assign(Context& cx, Variable& sym) {
     switch (sym.type) {
       case VarType::Integer:
         sym.i = int_eval(cx, ";>");
-        return;
+        return false;
       case VarType::String:
         sym.s = str_eval(cx, ";>");
-        return;
+        return false;
       case VarType::File:
         RYN_ASSERT(cx.run, sym.file != NULL, "dire");
         output_flush(cx);
         do {
           file_put_line(sym, str_eval(cx, ",;>"));
         } while (token_first(cx) == ',');
-        return;
+        return false;
       default:
         RYN_ASSERT(cx.run, 0, "dire");
     }
@@ -285,7 +315,7 @@ void dire_assign(Context& cx, Variable& sym) {
     fatal_if(&cx, static_cast<std::size_t>(r.last) > length, "String index out of range: %i",
                  r.last);
     replace_range(sym, r, text);
-    return;
+    return false;
   }
   fatal(&cx, "'>' expected instead of '%s'", token_text(cx));
 }
@@ -352,6 +382,8 @@ void dire_open(Context& cx) {
   sym.name = std::move(name);
   sym.type = VarType::File;
   if (m[0] == 'r') dep_read(cx, path);
+  if (cx.run->notes.on && m[0] == 'r') [[unlikely]]
+    note_file_opened(cx.run->notes, sym.name, path);
   struct stat st;
   sym.file = cx.run->confined ? confine_open(cx, path, m, &st) : file_open(&cx, path, m, &st);
   if (m[0] != 'r') cx.run->file_cache.writing(st);
@@ -364,6 +396,10 @@ void dire_close(Context& cx) {
   output_flush(cx);
   file_close(&cx, var.file);
   const Str name = var.name;
+  if (cx.run->notes.on) [[unlikely]]
+    if (const auto f = cx.run->notes.data_files.find(std::string_view(name));
+        f != cx.run->notes.data_files.end())
+      cx.run->notes.data_files.erase(f);
   var_delete(cx, name);
   token_get(cx);
 }
@@ -375,8 +411,13 @@ void dire_definitions(Context& cx, void (*define)(const Context&, Variable)) {
     token_expect(TK_NAME, cx);
     Str name = token_text(cx);
     token_expect('=', cx);
+    const Cursor from = cx.cursor;
+    if (cx.run->notes.on) [[unlikely]]
+      cx.run->notes.data_read_now = false;
     Variable var;
     static_cast<Value&>(var) = value_eval(cx, ",;>");
+    if (cx.run->notes.on) [[unlikely]]
+      note_data_set(cx.run->notes, name, expr_data_origin(cx, from));
     var.name = std::move(name);
     define(cx, std::move(var));
   } while (token_first(cx) == ',');
@@ -391,7 +432,13 @@ void dire_let(Context& cx) { dire_definitions(cx, var_let); }
 // the last name takes the rest, separators and all, and names left over
 // take the empty string.
 void dire_split(Context& cx) {
+  const Cursor value_at = cx.cursor;
   const Str value = str_eval(cx, ",");
+  // Under -w, the line of a file the value was read from, which every piece
+  // comes from.
+  std::optional<NotePlace> origin;
+  if (cx.run->notes.on) [[unlikely]]
+    if (const NotePlace* o = expr_data_origin(cx, value_at)) origin = *o;
   const Str separator = str_eval(cx, ",");
   if (separator.empty()) fatal(&cx, "Empty separator");
   constexpr std::size_t kNone = Str::npos;
@@ -408,6 +455,8 @@ void dire_split(Context& cx) {
       var.s.assign(value.data() + from, end - from);
       from = at == kNone ? kNone : at + separator.size();
     }
+    if (cx.run->notes.on) [[unlikely]]
+      note_data_set(cx.run->notes, var.name, origin ? &*origin : nullptr);
     var_let(cx, std::move(var));
   } while (token_first(cx) == ',');
 }

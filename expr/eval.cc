@@ -1,6 +1,7 @@
 // What integer and string evaluation share.
 #include "expr/eval.h"
 
+#include <algorithm>
 #include <string>
 
 #include "expr/var.h"
@@ -132,6 +133,51 @@ void expr_name_notes(const Context& cx, Cursor from, std::string_view set, NoteL
 
 }  // namespace
 
+const NotePlace* expr_data_named(const Context& cx, Cursor from, Cursor to, std::string_view set,
+                                 std::string& name) {
+  const NoteState& notes = cx.run->notes;
+  if (notes.data_origins.empty()) return nullptr;
+  std::size_t brackets = 0;
+  for (Cursor at = from; at.line < cx.lines && at.line <= to.line; at = Cursor{at.line + 1, 0}) {
+    const std::string_view l = cx.line(at.line);
+    const std::size_t end =
+        at.line == to.line ? std::min(l.size(), static_cast<std::size_t>(to.column)) : l.size();
+    std::size_t i = static_cast<std::size_t>(at.column);
+    while (i < end) {
+      const char c = l[i];
+      if (c == '"' || c == '\'') {
+        for (++i; i < l.size() && l[i] != c; ++i)
+          if (l[i] == '\\') ++i;
+        ++i;
+        continue;
+      }
+      if (brackets == 0 && set.find(c) != std::string_view::npos) return nullptr;
+      if (c == '[') ++brackets;
+      if (c == ']' && brackets > 0) --brackets;
+      if (!token_is_name_char(static_cast<unsigned char>(c))) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < l.size() && token_is_name_char(static_cast<unsigned char>(l[j]))) ++j;
+      const std::string_view n = l.substr(i, j - i);
+      i = j;
+      if (const auto o = notes.data_origins.find(n); o != notes.data_origins.end()) {
+        name.assign(n);
+        return &o->second;
+      }
+    }
+  }
+  return nullptr;
+}
+
+const NotePlace* expr_data_origin(const Context& cx, Cursor from) {
+  const NoteState& notes = cx.run->notes;
+  if (notes.data_read_now) return &notes.data_read;
+  std::string name;
+  return expr_data_named(cx, from, cx.cursor, "", name);
+}
+
 void expr_hide_fault(const Context& cx, std::string text) {
   HiddenFault& hidden = cx.run->notes.hidden;
   hidden.note = Note{note_place(cx.run->notes, cx.file_name, cx.cursor), std::move(text)};
@@ -152,6 +198,11 @@ void expr_expected(const Context& cx, std::string_view set) {
         if (notes.empty() && hidden.line != nullptr && behind && hidden.at.line < cx.lines &&
             cx.line(hidden.at.line).data() == hidden.line)
           notes.push_back(hidden.note);
+        // Where a value in it read from a file came from.
+        std::string name;
+        if (const NotePlace* origin =
+                expr_data_named(cx, from, Cursor{cx.lines, 0}, set, name))
+          notes.push_back(note_data_read(name, *origin));
       },
       "Expression expected");
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -46,6 +47,19 @@ template <class... Args>
 /// else the first operand whose type is not that of the first operand, or
 /// else the fault of a value that an attempt over it hid.
 [[noreturn]] void expr_expected(const Context& cx, std::string_view set);
+
+/// Under -w, the first name in the text from `from` up to `to` or to a byte
+/// of `set` outside quotes and brackets, whichever comes first, that names
+/// a variable whose value was read from a file; its name goes to `name`.
+/// Null for none.
+const NotePlace* expr_data_named(const Context& cx, Cursor from, Cursor to, std::string_view set,
+                                 std::string& name);
+
+/// Under -w, where the value of the expression read from `from` up to the
+/// cursor came from: the line read from a file while it was read, or else
+/// that of the first variable it names whose value was read from a file.
+/// Null for none.
+const NotePlace* expr_data_origin(const Context& cx, Cursor from);
 
 /// The fatal "Expression nested too deeply: maximum is %i".
 [[noreturn, gnu::noinline]] void expr_too_deep(const Context& cx);

@@ -37,6 +37,8 @@ Str str_read_line(const Context& cx, Variable& file) {
     line.push_back(static_cast<char>(c));
     if (c == '\n') break;
   }
+  if (cx.run->notes.on) [[unlikely]]
+    note_line_read(cx.run->notes, file.name, !line.empty(), !line.empty() && line.back() == '\n');
   return line;
 }
 

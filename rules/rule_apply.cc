@@ -201,6 +201,24 @@ bool rule_read_actuals_on_line(Context& cx, Vec<std::string_view>& values, bool&
       fmt, token_text(cx));
 }
 
+// "',' expected instead of '%s'" about the token just read. Right behind a
+// name, with no blank between, it is most likely a byte of that value that
+// no name holds: noted so under -w.
+[[noreturn, gnu::noinline]] void rule_no_comma(const Context& cx) {
+  // The token ends at the cursor, on its line.
+  const auto size = static_cast<std::int32_t>(token_text(cx).size());
+  const Cursor bad{cx.cursor.line, cx.cursor.column - size};
+  if (bad.line < cx.lines && bad.column > 0) {
+    const std::string_view l = cx.line(bad.line);
+    auto from = static_cast<std::size_t>(bad.column);
+    while (from > 0 && token_is_name_char(static_cast<unsigned char>(l[from - 1]))) --from;
+    if (from < static_cast<std::size_t>(bad.column))
+      rule_unquoted_value(cx, Cursor{bad.line, static_cast<std::int32_t>(from)},
+                          "',' expected instead of '%s'");
+  }
+  fatal(&cx, "',' expected instead of '%s'", token_text(cx));
+}
+
 // Appends to `bytes` the part of an actual parameter that the token `t` just
 // read begins: a name or a literal, or under -a a directive group, which
 // runs and gives what it prints, its place in `bytes` added to `data` as a
@@ -251,6 +269,34 @@ bool rule_actual_goes_on(const Context& cx) {
          (c == '<' && at + 1 < l.size() && l[at + 1] == '\\');
 }
 
+constexpr std::size_t kNotNoted = static_cast<std::size_t>(-1);
+
+// Under -w, before the actual parameters of a call of `rule` are read: a
+// call inside an expansion of `rule` itself, most often an element of the
+// rule's name meant to be written as it stands, is noted under every
+// message about them. Returns the number of reading notes before it, for
+// rule_noted_read.
+[[gnu::noinline]] std::size_t rule_noted_reading(const Context& cx, const Rule& rule) {
+  NoteState& notes = cx.run->notes;
+  const std::size_t before = notes.reading.size();
+  for (const NoteFrame& f : notes.frames) {
+    if (f.rule != &rule) continue;
+    notes.reading.push_back(ReadingNote{
+        notes.frames.size(),
+        Note{note_place(notes, cx.file_name, notes.lt),
+             message_format("'<%s' here is a call of rule '%s', inside its own expansion",
+                            {rule.name, rule.name})}});
+    break;
+  }
+  return before;
+}
+
+// Under -w, once the actual parameters are read: the notes given while they
+// were read are taken back.
+[[gnu::noinline]] void rule_noted_read(const Context& cx, std::size_t before) {
+  cx.run->notes.reading.resize(before);
+}
+
 // Any call: the actual parameters read as tokens into the call buffers.
 // At the end of the text each check below meets TK_END and shows
 // the previous token's text.
@@ -267,6 +313,9 @@ bool rule_actual_goes_on(const Context& cx) {
   bytes.clear();
   ends.clear();
   buffers.data.clear();
+  // Under -w, the notes given while the values are read are taken back
+  // below (a fatal error ends the run).
+  const std::size_t noted = cx.run->notes.on ? rule_noted_reading(cx, rule) : kNotNoted;
   token_expect('(', cx);
   for (;;) {
     int t = token_get(cx);
@@ -276,25 +325,15 @@ bool rule_actual_goes_on(const Context& cx) {
       const Cursor at{cx.cursor.line, cx.cursor.column - static_cast<std::int32_t>(size)};
       rule_unquoted_value(cx, at, "Invalid actual parameter: '%s'");
     }
-    // A name ends at the cursor, on its line.
-    const Cursor value_at{cx.cursor.line,
-                          cx.cursor.column - static_cast<std::int32_t>(token_text(cx).size())};
-    const bool name = t == TK_NAME;
     while (rule_actual_goes_on(cx))
       rule_actual_part(cx, token_get(cx), bytes, ends.size(), own_data);
-    const Cursor after = cx.cursor;
     ends.push_back(bytes.size());
     t = token_get(cx);
     if (t == ')') break;
-    if (t != ',') {
-      // A byte right behind a name that no name holds: the value goes on.
-      if (name && cx.cursor.line == after.line &&
-          cx.cursor.column == after.column + static_cast<std::int32_t>(token_text(cx).size()))
-        rule_unquoted_value(cx, value_at, "',' expected instead of '%s'");
-      fatal(&cx, "',' expected instead of '%s'", token_text(cx));
-    }
+    if (t != ',') rule_no_comma(cx);
   }
   if (ends.size() != rule.params.size()) rule_wrong_count(cx, rule, ends.size());
+  if (noted != kNotNoted) rule_noted_read(cx, noted);
   if (own) {
     buffers.bytes.swap(own_bytes);
     buffers.ends.swap(own_ends);
@@ -310,21 +349,6 @@ bool rule_actual_goes_on(const Context& cx) {
   plain = is_plain_text(kept);
 }
 
-// Under -w, a call of `rule` inside an expansion of `rule` itself: most
-// often an element of the rule's name meant to be written as it stands.
-// Every message about the call's actual parameters notes it.
-[[gnu::noinline]] void rule_self_call_note(const Context& cx, const Rule& rule,
-                                           ReadingNoteScope& note) {
-  const NoteState& notes = cx.run->notes;
-  for (const NoteFrame& f : notes.frames) {
-    if (f.rule != &rule) continue;
-    note.give(Note{note_place(notes, cx.file_name, notes.lt),
-                   message_format("'<%s' here is a call of rule '%s', inside its own expansion",
-                                  {rule.name, rule.name})});
-    return;
-  }
-}
-
 // Reads the actual parameters of a call of `rule` from `cx` into the call
 // buffers; none when the rule has no formal parameters. The token text
 // is then that of the last token read, ")", unless the body has a reference:
@@ -335,12 +359,12 @@ Actuals rule_read_actuals(const Rule& rule, Context& cx) {
   values.clear();
   Actuals actuals;
   if (rule.params.empty()) return actuals;
-  ReadingNoteScope self_call(cx.run->notes);
-  if (cx.run->notes.on) [[unlikely]]
-    rule_self_call_note(cx, rule, self_call);
   if (rule_read_actuals_on_line(cx, values, actuals.plain)) {
     if (rule.last_ref < 0) cx.run->token_text.assign(1, ')');
-    if (values.size() != rule.params.size()) rule_wrong_count(cx, rule, values.size());
+    if (values.size() != rule.params.size()) {
+      if (cx.run->notes.on) rule_noted_reading(cx, rule);
+      rule_wrong_count(cx, rule, values.size());
+    }
   } else {
     values.clear();
     actuals.plain = true;

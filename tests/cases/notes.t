@@ -968,3 +968,39 @@ Warning. No rule file loaded
 hf.txt:1:52. Error! Invalid date: '2025-13-01'
 pp/a.md:2:8. Note: 'p.date' was read here
 --- status 1
+
+### a value read from a line of a file names that line when it fails a substring
+The blank second line gives an empty value; each line read counts, a read
+without a line end too.
+--- file posts.txt
+title: Opening
+
+date: 2026-05-01
+--- file a.txt
+<\ open f = "posts.txt", "r"; while !eof f; split line f, ": ", key, value; echo value[1:4]; end >
+--- args
+-w
+a.txt
+--- out a.txt.html noeol
+Open
+--- stderr
+Warning. No rule file loaded
+a.txt:1:81. Error! Expression expected
+a.txt:1:92. Note: String index out of range: 4
+posts.txt:2:1. Note: 'value' was read here
+--- status 1
+
+### a variable given another value forgets the line its old one was read from
+--- file posts.txt
+title: Opening
+--- file a.txt
+<\ open f = "posts.txt", "r"; let t = line f, n = line f; let t = "x", s = t; echo t + n + s[1:4] >
+--- args
+-w
+a.txt
+--- out a.txt.html noeol
+--- stderr
+Warning. No rule file loaded
+a.txt:1:83. Error! Expression expected
+a.txt:1:98. Note: String index out of range: 4
+--- status 1
