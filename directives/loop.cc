@@ -1,8 +1,10 @@
 // Reading a for statement and working out its rounds.
 #include "directives/loop.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/diag.h"
 #include "core/run_state.h"
@@ -47,18 +49,21 @@ struct Clauses {
   bool has_header = false;
   struct Where {
     Str field;
+    std::optional<Range> part;
     Str separator;
     Str value;
     Cursor at;
   };
   Vec<Where> wheres;
   Str by;
+  std::optional<Range> by_part;
   Cursor by_at;
   bool number = false;
   bool desc = false;
   bool has_first = false;
   std::int32_t first = 0;
   Str distinct;
+  std::optional<Range> distinct_part;
   Cursor distinct_at;
   Str distinct_separator;
   Str count;
@@ -72,6 +77,23 @@ std::size_t field_of(const Context& cx, const Table& t, const Str& name, Cursor 
   return k;
 }
 
+// The field a clause names, `name` or `name[i:j]` (its bytes i to j, counted
+// from 1, as a substring of the language takes them); `at` just behind the
+// name, for messages.
+void read_field(Context& cx, Str& name, std::optional<Range>& part, Cursor& at) {
+  token_expect(TK_NAME, cx);
+  name = token_text(cx);
+  at = cx.cursor;
+  const Cursor mark = cx.cursor;
+  const Str saved = token_text(cx);
+  if (token_get(cx) == '[') {
+    part = range_eval(cx);
+    return;
+  }
+  cx.cursor = mark;
+  cx.run->token_text = saved;
+}
+
 void read_clause(Context& cx, Clauses& c) {
   token_expect(TK_NAME, cx);
   const Str word = token_text(cx);
@@ -81,10 +103,8 @@ void read_clause(Context& cx, Clauses& c) {
     c.has_header = true;
     token_get(cx);
   } else if (word == "where") {
-    token_expect(TK_NAME, cx);
     Clauses::Where w;
-    w.field = token_text(cx);
-    w.at = cx.cursor;
+    read_field(cx, w.field, w.part, w.at);
     const Cursor mark = cx.cursor;
     if (token_get(cx) != '=') {
       cx.cursor = mark;
@@ -94,9 +114,7 @@ void read_clause(Context& cx, Clauses& c) {
     w.value = str_eval(cx, ",;>");
     c.wheres.push_back(std::move(w));
   } else if (word == "by" && c.by.empty()) {
-    token_expect(TK_NAME, cx);
-    c.by = token_text(cx);
-    c.by_at = cx.cursor;
+    read_field(cx, c.by, c.by_part, c.by_at);
     for (;;) {
       if (!c.number && next_word(cx, "number")) {
         c.number = true;
@@ -112,9 +130,7 @@ void read_clause(Context& cx, Clauses& c) {
     c.first = int_eval(cx, ",;>");
     if (c.first < 0) fatal(&cx, "Negative count: %i", c.first);
   } else if (word == "distinct" && c.distinct.empty()) {
-    token_expect(TK_NAME, cx);
-    c.distinct = token_text(cx);
-    c.distinct_at = cx.cursor;
+    read_field(cx, c.distinct, c.distinct_part, c.distinct_at);
     if (!clause_ends(cx)) c.distinct_separator = str_eval(cx, ",;>");
   } else if (word == "count" && c.count.empty()) {
     token_expect(TK_NAME, cx);
@@ -205,6 +221,28 @@ void check_key(const Context& cx, const Table& t, const Vec<std::uint32_t>& rows
     if (!t.place(row, field).file) fatal(&cx, "No key '%s' in the header of '%s'", key, t.cell(row, 0));
 }
 
+// Bytes `part.first` to `part.last` of `v` (from 1), as far as `v` goes.
+std::string_view part_of(std::string_view v, const std::optional<Range>& part) {
+  if (!part) return v;
+  const auto first = static_cast<std::size_t>(part->first - 1);
+  if (first >= v.size()) return {};
+  return v.substr(first, static_cast<std::size_t>(part->last) - first);
+}
+
+// The keys that a clause on `field[i:j]` sorts or groups by: one column, the
+// rows numbered as in `t`.
+Table key_table(const Table& t, std::size_t field, const Range& part) {
+  Table k;
+  k.names.push_back(t.names[field]);
+  k.cells.reserve(t.rows());
+  k.places.reserve(t.rows());
+  for (std::size_t row = 0; row < t.rows(); ++row) {
+    k.cells.push_back(Str(part_of(t.cell(row, field), part)));
+    k.places.push_back(t.place(row, field));
+  }
+  return k;
+}
+
 bool holds(std::string_view field, std::string_view separator, std::string_view value) {
   bool found = false;
   if (separator.empty()) return field == value;
@@ -261,16 +299,20 @@ std::shared_ptr<LoopRounds> loop_read(Context& cx) {
     const std::size_t f = field_of(cx, t, w.field, w.at);
     std::size_t kept = 0;
     for (const std::uint32_t row : rows)
-      if (holds(t.cell(row, f), w.separator, w.value)) rows[kept++] = row;
+      if (holds(part_of(t.cell(row, f), w.part), w.separator, w.value)) rows[kept++] = row;
     rows.resize(kept);
   }
   if (!c.by.empty()) {
     const std::size_t f = field_of(cx, t, c.by, c.by_at);
     check_key(cx, t, rows, f, c);
+    std::optional<Table> keys;
+    if (c.by_part) keys = key_table(t, f, *c.by_part);
+    const Table& kt = keys ? *keys : t;
+    const std::size_t kf = keys ? 0 : f;
     std::uint32_t bad = 0;
-    if (!table_sort(t, rows, f, c.number, c.desc, bad)) {
-      const CellPlace& p = t.place(bad, f);
-      const std::string text = message_format("Not a number: '%s'", {t.cell(bad, f)});
+    if (!table_sort(kt, rows, kf, c.number, c.desc, bad)) {
+      const CellPlace& p = kt.place(bad, kf);
+      const std::string text = message_format("Not a number: '%s'", {kt.cell(bad, kf)});
       if (c.has_header || !p.file) fatal(&cx, "%s", text);
       data_fault(cx, p.file, p.at, text);
     }
@@ -278,7 +320,9 @@ std::shared_ptr<LoopRounds> loop_read(Context& cx) {
   if (!c.distinct.empty()) {
     const std::size_t f = field_of(cx, t, c.distinct, c.distinct_at);
     check_key(cx, t, rows, f, c);
-    Vec<Distinct> groups = table_distinct(t, rows, f, c.distinct_separator);
+    std::optional<Table> keys;
+    if (c.distinct_part) keys = key_table(t, f, *c.distinct_part);
+    Vec<Distinct> groups = table_distinct(keys ? *keys : t, rows, keys ? 0 : f, c.distinct_separator);
     // Sorted by the grouped field itself, the values follow that order.
     if (!c.by.empty() && t.field(c.by) == f) {
       Table values;

@@ -192,3 +192,36 @@ p.txt:2:6. Error! Not a number: '3,50'
    file      |<\var for = "F"; for>
    out       |F
    stderr    |Warning. No rule file loaded
+
+### clauses on some bytes of a field: an archive per year, months sorted as numbers
+The last loop, sorted by the day, writes into the last page.
+--- file ys.txt
+2025-03-01|a
+2024-12-31|b
+2025-07-04|c
+2023-01-01|d
+2025-10-09|e
+--- file y.txt
+<\ for d, t in "ys.txt", "|", distinct d[1:4], by d desc, count n >
+<\ output "y" + d + ".html" >
+<\ d > (<\ n >): <\ for e, u in "ys.txt", "|", where e[1:4] == d, by e[6:7] number; echo u; end >
+<\ end >
+<\ for d, t in "ys.txt", "|", by d[9:10]; echo t; end >
+--- args
+-c
+-M
+y.d
+y.txt
+--- out y2025.html
+2025 (3): ace
+--- out y2024.html
+2024 (1): b
+--- out y2023.html
+2023 (1): d
+adceb
+--- out y.d
+y.txt.html y2025.html y2024.html y2023.html: y.txt ys.txt
+
+ys.txt:
+--- stderr
+Warning. No rule file loaded
