@@ -193,3 +193,43 @@ TEST(PlaceTagEnd, AgreesWithTheStepsOneByOne) {
 
 }  // namespace
 }  // namespace ryn
+
+namespace ryn {
+namespace {
+
+// The context of a value carried beside the place over a tag's bytes: the
+// attribute's kind as its value begins, each attribute on its own.
+TEST(PlaceCarry, TheAttributeOfAValue) {
+  const struct {
+    std::string_view bytes;  // behind the tag's name
+    AttrKind kind;
+  } cases[] = {
+      {R"( href=")", AttrKind::Url},
+      {R"( HREF = ')", AttrKind::Url},
+      {R"( onclick=)", AttrKind::Script},
+      {R"( title="x" href=")", AttrKind::Url},
+      {R"( href="x" title=")", AttrKind::Other},
+      {R"( hrefx=")", AttrKind::Other},
+      {R"( data-href=")", AttrKind::Other},
+      {R"( srcset="a.png 1x, )", AttrKind::Srcset},
+      {R"( srcdoc=")", AttrKind::Html},
+      {"\n  xlink:href=\"", AttrKind::Url},
+  };
+  for (const auto& c : cases) {
+    ValueContext v;
+    unsigned char before = 0;
+    const Place at = place_after_carry(Place(PlaceKind::Name), c.bytes, v, before);
+    EXPECT_TRUE(place_quoted(at) || at.is(PlaceKind::Equals) || at.is(PlaceKind::Unquoted))
+        << c.bytes;
+    if (at.is(PlaceKind::Equals)) place_value_begins(v);
+    EXPECT_EQ(v.value, c.kind) << c.bytes;
+  }
+  // A scheme the author wrote is no printed value's.
+  ValueContext v;
+  unsigned char before = 0;
+  place_after_carry(Place(PlaceKind::Name), R"( href="javascript:x)", v, before);
+  EXPECT_FALSE(v.url.unsafe);
+}
+
+}  // namespace
+}  // namespace ryn
