@@ -127,9 +127,16 @@ constexpr const char* kExtensions[] = {"table", "strikethrough", "autolink", "ta
 bool markdown_built() { return true; }
 
 MarkdownHtml::MarkdownHtml(std::string_view text, MarkdownOptions how) {
-  // The library registers its extensions in a list of its own, unguarded.
-  static std::once_flag registered;
-  std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
+  // One conversion at a time in the process: the library keeps the bytes
+  // that begin an inline (the extensions' '~', ':', 'w', '@') in one table
+  // for every parser, adds an extension's to it when a parser takes the
+  // extension and takes them out when a parser is freed, so that a parser
+  // freed on one thread (-j) turns strikethrough and bare links off in the
+  // parse of another. Its registration of the extensions is unguarded too.
+  // The lock is held until the parser is freed.
+  static std::mutex one_at_a_time;
+  const std::lock_guard<std::mutex> lock(one_at_a_time);
+  cmark_gfm_core_extensions_ensure_registered();
   // What the library allocates here comes from this object's arena; a
   // failure frees it too.
   bool built = false;

@@ -296,3 +296,76 @@ a.txt
 Warning. No rule file loaded
 a.txt:1:22. Error! Can't open file 'nope.md'
 --- status 1
+
+### under -j the documents convert as they do one after another: one conversion's end does not turn another's extensions off
+--- file p.md repeat=200
+~~a~~ www.x.org
+
+--- file d1.txt
+<\inmd "p.md">
+--- file d2.txt
+<\inmd "p.md">
+--- file d3.txt
+<\inmd "p.md">
+--- file d4.txt
+<\inmd "p.md">
+--- file d5.txt
+<\inmd "p.md">
+--- file d6.txt
+<\inmd "p.md">
+--- file d7.txt
+<\inmd "p.md">
+--- file d8.txt
+<\inmd "p.md">
+--- args
+-j
+4
+d1.txt
+d2.txt
+d3.txt
+d4.txt
+d5.txt
+d6.txt
+d7.txt
+d8.txt
+--- out d1.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d1.txt.html
+
+--- out d2.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d2.txt.html
+
+--- out d3.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d3.txt.html
+
+--- out d4.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d4.txt.html
+
+--- out d5.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d5.txt.html
+
+--- out d6.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d6.txt.html
+
+--- out d7.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d7.txt.html
+
+--- out d8.txt.html repeat=200
+<p><del>a</del> <a href="http://www.x.org">www.x.org</a></p>
+--- out d8.txt.html
+
+--- stderr
+Warning. No rule file loaded
+d1.txt:1:1. Warning. No rule file loaded
+d2.txt:1:1. Warning. No rule file loaded
+d3.txt:1:1. Warning. No rule file loaded
+d4.txt:1:1. Warning. No rule file loaded
+d5.txt:1:1. Warning. No rule file loaded
+d6.txt:1:1. Warning. No rule file loaded
+d7.txt:1:1. Warning. No rule file loaded
