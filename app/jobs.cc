@@ -10,18 +10,25 @@
 
 namespace ryn {
 
-JobPool::JobPool(const Context& cx, int threads, JobRunner runner) : runner_(runner) {
-  pthread_attr_t attr;
-  if (::pthread_attr_init(&attr) != 0) fatal(&cx, "Can't start threads");
-  ::pthread_attr_setstacksize(&attr, kJobStack);
-  threads_.reserve(static_cast<std::size_t>(threads));
-  for (int k = 0; k < threads; ++k) {
-    pthread_t t;
-    if (::pthread_create(&t, &attr, &JobPool::start, this) != 0) break;
-    threads_.push_back(t);
+JobPool::JobPool(const Context& cx, int threads, JobRunner runner)
+    : runner_(runner), max_(static_cast<std::size_t>(threads)) {
+  if (::pthread_attr_init(&attr_) != 0) fatal(&cx, "Can't start threads");
+  ::pthread_attr_setstacksize(&attr_, kJobStack);
+  threads_.reserve(max_);
+  // One thread at once, so that an error in making threads is known here;
+  // the others start as documents wait for them.
+  const std::lock_guard hold(lock_);
+  if (!start_thread()) {
+    ::pthread_attr_destroy(&attr_);
+    fatal(&cx, "Can't start threads");
   }
-  ::pthread_attr_destroy(&attr);
-  if (threads_.empty()) fatal(&cx, "Can't start threads");
+}
+
+bool JobPool::start_thread() {
+  pthread_t t;
+  if (::pthread_create(&t, &attr_, &JobPool::start, this) != 0) return false;
+  threads_.push_back(t);
+  return true;
 }
 
 void* JobPool::start(void* pool) {
@@ -37,12 +44,16 @@ JobPool::~JobPool() {
   }
   queued_.notify_all();
   for (const pthread_t t : threads_) ::pthread_join(t, nullptr);
+  ::pthread_attr_destroy(&attr_);
 }
 
 void JobPool::submit(Job* job) {
   {
     const std::lock_guard hold(lock_);
     queue_.push_back(job);
+    // A thread more while documents wait that no idle thread takes; one
+    // that cannot be made leaves the work to those there are.
+    if (queue_.size() > idle_ && threads_.size() < max_) start_thread();
   }
   queued_.notify_one();
 }
@@ -67,7 +78,9 @@ void JobPool::work() {
   RunState run;
   std::unique_lock hold(lock_);
   for (;;) {
+    ++idle_;
     queued_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+    --idle_;
     if (queue_.empty()) return;
     Job* job = queue_.front();
     queue_.pop_front();

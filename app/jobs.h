@@ -101,15 +101,17 @@ using JobRunner = void (*)(Job& job, RunState& run);
 /// Threads that run the jobs handed to them, oldest first.
 class JobPool {
  public:
-  /// Starts `threads` threads (fewer when the system gives no more; at
-  /// least one, or the fatal "Can't start threads" on `cx`).
+  /// Runs jobs on up to `threads` threads, started as jobs wait for them
+  /// (fewer when the system gives no more; at least one, or the fatal
+  /// "Can't start threads" on `cx`).
   JobPool(const Context& cx, int threads, JobRunner runner);
   /// Skips the jobs not started and waits for the others.
   ~JobPool();
   JobPool(const JobPool&) = delete;
   JobPool& operator=(const JobPool&) = delete;
 
-  int threads() const { return static_cast<int>(threads_.size()); }
+  /// The threads it may run.
+  int threads() const { return static_cast<int>(max_); }
   /// Queues `job`, which lives until it is done.
   void submit(Job* job);
   /// Waits until `job` is done.
@@ -121,6 +123,8 @@ class JobPool {
 
  private:
   static void* start(void* pool);
+  // Under the lock.
+  bool start_thread();
   void work();
 
   JobRunner runner_;
@@ -131,6 +135,10 @@ class JobPool {
   bool stopping_ = false;
   bool cancelled_ = false;
   std::vector<pthread_t> threads_;
+  std::size_t max_;
+  // Threads waiting for a job.
+  std::size_t idle_ = 0;
+  pthread_attr_t attr_;
 };
 
 /// The number of processors this process may run on.
