@@ -1,20 +1,13 @@
 // libFuzzer target: the whole program run in-process on a command line, a
-// rule file, a document and a second file cut from each input, confined to a
-// private folder.
+// rule file, a document and a second file cut from each input (fuzz/input.h),
+// confined to a private folder.
 //
-// Input: the command line (its first line, words separated by blanks), then
-// the rule file r.ryn, the document a.txt and the second file b.txt,
-// separated by kSeparator (missing parts are empty files). The words are the
-// arguments after "ryn -s": options of the option table with their
-// arguments, and source files. A word that names a file must name one in the
-// private folder; the word %a stands for the document's text up to its first
-// NUL (as the string of -i). The folder also holds sub/c.txt, a copy of b.txt
-// that an inclusion of "c.txt" finds only through -I sub. The document may
-// include or open these files, its own output or files it wrote; every run is
-// confined (-s) to the private folder, which is emptied before each input. A
-// fatal error is a normal end of a run; a crash, a sanitizer report, a failed
-// assertion, a leaked block or file descriptor, or a run longer than -timeout
-// is a finding.
+// An inclusion of "c.txt" finds sub/c.txt only through -I sub. The document
+// may include or open these files, its own output or files it wrote; every
+// run is confined (-s) to the private folder, which is emptied before each
+// input. A fatal error is a normal end of a run; a crash, a sanitizer
+// report, a failed assertion, a leaked block or file descriptor, or a run
+// longer than -timeout is a finding.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -34,19 +27,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/options.h"
+#include "fuzz/input.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kSeparator = "\n=====\n";
-
-// At most this many words of the command line are read, and this many of
-// them process a document (source files and -i): a long line of them would
-// only run the same documents again.
-constexpr std::size_t kMaxWords = 64;
-constexpr int kMaxDocuments = 4;
 
 // A file written past this size fails like a full disk (the write reports
 // EFBIG), so that a document that copies its own output again and again ends
@@ -72,54 +57,6 @@ void write_file(const char* name, std::string_view data) {
   std::FILE* f = std::fopen(name, "wb");
   if (f == nullptr) die(name);
   if (std::fwrite(data.data(), 1, data.size(), f) != data.size() || std::fclose(f) != 0) die(name);
-}
-
-// Whether `w` may stand for a file of the command line: a name inside the
-// private folder, with no way out of it ("..", an absolute path) and no
-// dash in front, which would make it an option or standard input.
-bool folder_name(std::string_view w) {
-  if (w.empty() || w.front() == '/' || w.front() == '-' || w.find("..") != std::string_view::npos) return false;
-  return std::all_of(w.begin(), w.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-' || c == '/';
-  });
-}
-
-// The arguments after "ryn -s" from the words of the command line: an option
-// takes as many words as the option table gives it, a word for a file or a
-// folder ("file", "folder" in its row) must pass folder_name, and %a is the
-// document's text. An option whose arguments do not pass is left out with
-// them; --help and --version, which only print, are left out too.
-std::vector<std::string> command_line(std::string_view line, const std::string& text) {
-  std::vector<std::string_view> words;
-  for (std::size_t i = 0; i < line.size() && words.size() < kMaxWords;) {
-    const std::size_t end = std::min(line.find_first_of(" \t\r", i), line.size());
-    if (end > i) words.push_back(line.substr(i, end - i));
-    i = end + 1;
-  }
-  std::vector<std::string> args;
-  int documents = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const ryn::Option* o = ryn::option_find(words[i]);
-    if (o == nullptr) {
-      if (folder_name(words[i]) && documents++ < kMaxDocuments) args.emplace_back(words[i]);
-      continue;
-    }
-    const std::size_t n = ryn::option_arity(o->name);
-    std::vector<std::string> taken = {std::string(o->name)};
-    bool ok = o->act != nullptr;
-    std::string_view kinds = o->args;
-    for (std::size_t k = 1; k <= n && i + k < words.size(); ++k) {
-      const std::string_view kind = kinds.substr(0, kinds.find(' '));
-      kinds.remove_prefix(std::min(kinds.size(), kind.size() + 1));
-      const std::string_view w = words[i + k];
-      if ((kind == "file" || kind == "folder") && !folder_name(w)) ok = false;
-      taken.emplace_back(w == "%a" ? std::string_view(text) : w);
-    }
-    i += n;
-    if (o->name == "-i" && documents++ >= kMaxDocuments) ok = false;
-    if (ok) args.insert(args.end(), taken.begin(), taken.end());
-  }
-  return args;
 }
 
 // The lowest free file descriptor: it moves when a run leaves one open.
@@ -170,16 +107,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view rest(reinterpret_cast<const char*>(data), size);
-  const std::size_t eol = rest.find('\n');
-  const std::string_view line = rest.substr(0, eol);
-  rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
-  std::string_view parts[3];
-  for (int k = 0; k < 3; ++k) {
-    const std::size_t at = k < 2 ? rest.find(kSeparator) : std::string_view::npos;
-    parts[k] = rest.substr(0, at);
-    rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + kSeparator.size());
-  }
+  const ryn::fuzz::Input in =
+      ryn::fuzz::input_cut(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view(&parts)[3] = in.parts;
 
   // The fuzzer takes the signal of a file past its limit for a finding once
   // it has set up its handlers, after LLVMFuzzerInitialize.
@@ -195,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_file("sub/c.txt", parts[2]);
 
   // The document as an argument stops at its first NUL, as on a command line.
-  const std::string text(parts[1].substr(0, parts[1].find('\0')));
-  const std::vector<std::string> words = command_line(line, text);
+  const std::vector<std::string> words = ryn::fuzz::command_line(in.line, in.text());
   std::vector<const char*> args = {"ryn", "-s"};
   for (const std::string& w : words) args.push_back(w.c_str());
   args.push_back(nullptr);

@@ -5,6 +5,7 @@
 //        ryn_cases --utf8 <ryn-binary> <case-file> [substring-filter]
 //        ryn_cases --jobs <ryn-binary> <case-file> [substring-filter]
 //        ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]
+//        ryn_cases --compare-seeds <ryn-binary> <general-binary> <corpus-folder> [sanitized: ON|OFF]
 //
 // With --jobs every case runs with -j 3 in front of its arguments, so that its
 // documents run on their own on three threads, and must give what it gives
@@ -18,6 +19,10 @@
 // property off) the case's own arguments after -5 -u, every out file it names then
 // checked. --utf8-seeds does the same for each input of the fuzz corpus, cut into
 // the rule file, document and second file that the fuzz target makes of it.
+// --compare-seeds runs each input of the corpus as the fuzz target does (its own
+// command line behind -s, in a folder of its files) with the normal build and with
+// the build whose fast paths are off, and requires the same exit status, standard
+// output, standard error and files of the two.
 //
 // A case begins with "### name"; lines before its first section are commentary. A section
 // begins with "--- kind ..." and its body runs to the next section or case:
@@ -71,6 +76,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "fuzz/input.h"
 
 namespace fs = std::filesystem;
 
@@ -1168,6 +1175,136 @@ int utf8_seeds(const std::string& binary, const fs::path& folder, const fs::path
   return failed == 0 ? 0 : 1;
 }
 
+// ---------------------------------------------------------------------------
+// The fast paths against the general ones, on the fuzz corpus
+
+/// What one run of a seed left: how it ended, what it printed, the files of its folder.
+struct SeedRun {
+  std::string ended;  // "status N", "signal N", "timed out", or the failure to start
+  bool cut = false;   // stopped at the file size bound or the time limit: not compared
+  std::string out, err;
+  std::vector<std::pair<std::string, std::string>> files;  // path in the folder, bytes
+};
+
+SeedRun seed_run(const std::string& binary, const ryn::fuzz::Input& in, const std::vector<std::string>& args,
+                 const fs::path& dir, const fs::path& capture, bool sanitized) {
+  SeedRun r;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir / "sub", ec);
+  if (ec) {
+    r.ended = "cannot create " + dir.string() + ": " + ec.message();
+    return r;
+  }
+  for (const auto& [name, k] :
+       {std::pair<const char*, int>{"r.ryn", 0}, {"a.txt", 1}, {"b.txt", 2}, {"sub/c.txt", 2}}) {
+    std::FILE* f = std::fopen((dir / name).c_str(), "wb");
+    const std::string_view part = in.parts[k];
+    const bool ok = f != nullptr && std::fwrite(part.data(), 1, part.size(), f) == part.size();
+    if (f == nullptr || std::fclose(f) != 0 || !ok) {
+      r.ended = "cannot write " + std::string(name);
+      return r;
+    }
+  }
+  RunBounds bounds;
+  bounds.memory = rlim_t{1} << 30;
+  bounds.sanitized = sanitized;
+  bounds.file = rlim_t{64} << 20;
+  const std::string out_path = capture.string() + ".stdout", err_path = capture.string() + ".stderr";
+  const Outcome o = run_binary(binary, args, dir.string(), out_path, err_path, bounds);
+  if (!o.exec_error.empty()) {
+    r.ended = o.exec_error;
+    return r;
+  }
+  r.cut = o.timed_out || (o.signaled && o.signal == SIGXFSZ);
+  r.ended = o.timed_out ? "timed out" : o.signaled ? "signal " + std::to_string(o.signal)
+                                                   : "status " + std::to_string(o.status);
+  std::string why;
+  r.out = read_file(out_path, why).value_or("");
+  r.err = read_file(err_path, why).value_or("");
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    r.files.emplace_back(fs::relative(e.path(), dir, ec).string(), read_file(e.path().string(), why).value_or(""));
+  }
+  std::sort(r.files.begin(), r.files.end());
+  return r;
+}
+
+/// Where the fast and the general run's texts first differ, for a report.
+std::string shown_difference(const std::string& a, const std::string& b) {
+  const std::size_t k = first_difference(a, b);
+  const std::size_t from = k > 40 ? k - 40 : 0;
+  return "at byte " + std::to_string(k) + "\n    fast:\n" + show_lines(a, from, std::min(a.size(), k + 40), "      ") +
+         "    general:\n" + show_lines(b, from, std::min(b.size(), k + 40), "      ");
+}
+
+/// One input of the corpus run by both builds; the report, empty when they agree.
+std::string compare_seed(const std::string& data, const std::string& fast, const std::string& general,
+                         const fs::path& dir, const fs::path& capture, bool sanitized) {
+  const ryn::fuzz::Input in = ryn::fuzz::input_cut(data);
+  std::vector<std::string> args = {"-s"};
+  for (std::string& w : ryn::fuzz::command_line(in.line, in.text())) args.push_back(std::move(w));
+  // The same folder for both, so that a message naming it is the same too.
+  const SeedRun a = seed_run(fast, in, args, dir, capture, sanitized);
+  const SeedRun b = seed_run(general, in, args, dir, capture, sanitized);
+  std::string shown = "ryn";
+  for (const std::string& w : args) shown += " " + w;
+  if (a.cut || b.cut) {
+    // A run stopped at a bound has written as far as it got in the time.
+    return a.cut == b.cut ? std::string() : "  " + shown + ": fast " + a.ended + ", general " + b.ended + "\n";
+  }
+  std::string report;
+  if (a.ended != b.ended) report += "  " + shown + ": fast " + a.ended + ", general " + b.ended + "\n";
+  if (a.err != b.err) report += "  " + shown + ": standard error differs " + shown_difference(a.err, b.err);
+  if (a.out != b.out) report += "  " + shown + ": standard output differs " + shown_difference(a.out, b.out);
+  std::size_t i = 0, j = 0;
+  while (i < a.files.size() || j < b.files.size()) {
+    if (j == b.files.size() || (i < a.files.size() && a.files[i].first < b.files[j].first)) {
+      report += "  " + shown + ": " + a.files[i++].first + " written by the fast build alone\n";
+    } else if (i == a.files.size() || b.files[j].first < a.files[i].first) {
+      report += "  " + shown + ": " + b.files[j++].first + " written by the general build alone\n";
+    } else {
+      if (a.files[i].second != b.files[j].second)
+        report += "  " + shown + ": " + a.files[i].first + " differs " +
+                  shown_difference(a.files[i].second, b.files[j].second);
+      ++i;
+      ++j;
+    }
+  }
+  return report;
+}
+
+/// --compare-seeds: every input in `folder`, run by both builds.
+int compare_seeds(const std::string& fast, const std::string& general, const fs::path& folder,
+                  const fs::path& root, bool sanitized) {
+  std::error_code ec;
+  std::vector<fs::path> inputs;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file()) inputs.push_back(e.path());
+  if (ec || inputs.empty()) {
+    say("ryn_cases: no inputs in " + folder.string() + "\n");
+    return 1;
+  }
+  std::sort(inputs.begin(), inputs.end());
+  int passed = 0, failed = 0;
+  for (const fs::path& input : inputs) {
+    std::string why;
+    std::optional<std::string> data = read_file(input.string(), why);
+    const std::string report =
+        data ? compare_seed(*data, fast, general, root / "seed", root / "seed-output", sanitized)
+             : "  cannot read: " + why + "\n";
+    if (report.empty()) {
+      ++passed;
+    } else {
+      ++failed;
+      say("FAIL: " + input.filename().string() + "\n" + report);
+    }
+  }
+  fs::remove_all(root, ec);
+  say(std::to_string(passed) + " passed, " + std::to_string(failed) + " failed\n");
+  return failed == 0 ? 0 : 1;
+}
+
 std::string case_dir_name(std::size_t index) {
   std::string n = std::to_string(index + 1);
   while (n.size() < 4) n.insert(n.begin(), '0');
@@ -1178,6 +1315,26 @@ std::string case_dir_name(std::size_t index) {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+  if (mode == "--compare-seeds" && (argc == 5 || argc == 6)) {
+    const char* tmp_dir = std::getenv("TMPDIR");
+    std::string root_name = std::string(tmp_dir && *tmp_dir ? tmp_dir : "/tmp") + "/ryn-compare.XXXXXX";
+    std::vector<char> root_chars(root_name.begin(), root_name.end());
+    root_chars.push_back('\0');
+    if (!::mkdtemp(root_chars.data())) {
+      std::fprintf(stderr, "ryn_cases: cannot create a scratch directory: %s\n", errno_text().c_str());
+      return 1;
+    }
+    std::error_code ec;
+    const std::string fast = fs::absolute(argv[2], ec).lexically_normal().string();
+    const std::string general = fs::absolute(argv[3], ec).lexically_normal().string();
+    for (const std::string& b : {fast, general})
+      if (::access(b.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "ryn_cases: cannot execute %s\n", b.c_str());
+        return 1;
+      }
+    return compare_seeds(fast, general, argv[4], root_chars.data(),
+                         argc == 6 && std::string_view(argv[5]) == "ON");
+  }
   const bool utf8 = mode == "--utf8", seeds = mode == "--utf8-seeds", jobs = mode == "--jobs";
   if (utf8 || seeds || jobs) {
     --argc;
@@ -1186,7 +1343,9 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr,
                  "usage: ryn_cases [--utf8|--jobs] <ryn-binary> <case-file> [substring-filter]\n"
-                 "       ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]\n");
+                 "       ryn_cases --utf8-seeds <ryn-binary> <corpus-folder> [sanitized: ON|OFF]\n"
+                 "       ryn_cases --compare-seeds <ryn-binary> <general-binary> <corpus-folder> "
+                 "[sanitized: ON|OFF]\n");
     return 1;
   }
   std::error_code ec;
