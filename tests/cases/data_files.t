@@ -96,6 +96,20 @@ Hello&nbsp;a, b&nbsp;2026-01-02&nbsp;noBody
 --- stderr
 Warning. No rule file loaded
 
+### an empty file has no header: each key named takes its default, and inhtml copies it whole
+--- file empty.md
+--- file plain.md
+# No header here
+--- file e.txt
+<\ header p. = "empty.md", title = "Untitled"; echo p.title; header q. = "plain.md", title = "-"; echo q.title; inhtml "plain.md" >
+--- args
+e.txt
+--- out e.txt.html
+Untitled-# No header here
+
+--- stderr
+Warning. No rule file loaded
+
 ### a key that the header does not hold, without a default
 --- file p.md
 title: x
