@@ -12,7 +12,9 @@ namespace ryn {
 /// printed into it: a URL (href, src, action, ...), a srcset, JavaScript
 /// (an `on...` event handler), a document of HTML (an iframe's srcdoc), or
 /// anything else.
-enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script, Html };
+/// A URL attribute whose value the author began with "javascript:" holds
+/// JavaScript from there on (ScriptUrl).
+enum class AttrKind : std::uint8_t { Other, Url, Srcset, Script, Html, ScriptUrl };
 
 /// The name of the attribute being read, byte by byte, as much of it as
 /// attr_kind needs: its first bytes in lower case, and how many there are.

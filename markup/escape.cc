@@ -227,6 +227,18 @@ void escape_js_value(std::string_view v, bool integer, bool utf8, Str& out) {
   append(out, "\"");
 }
 
+void escape_js_percent(Str& js) {
+  if (js.find('%') == Str::npos) return;
+  Str out;
+  for (const char c : js) {
+    if (c == '%')
+      append(out, "\\x25");
+    else
+      append(out, std::string_view(&c, 1));
+  }
+  js.swap(out);
+}
+
 void escape_css(std::string_view v, bool utf8, Str& out) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {

@@ -38,6 +38,11 @@ void escape_js_regex(std::string_view v, bool utf8, Str& out);
 /// else as a string literal in double quotes.
 void escape_js_value(std::string_view v, bool integer, bool utf8, Str& out);
 
+/// Rewrites each '%' of `js`, JavaScript written by the escapers above, as
+/// `\x25`: in a javascript: URL the browser percent-decodes the code before
+/// it runs, and no '%' of them stands outside a literal or a comment.
+void escape_js_percent(Str& js);
+
 /// Appends `v` for the raw text of a style element: '<', the quotes, the
 /// backslash, line ends and other control bytes as CSS escapes (`\3C `),
 /// which read as the same characters in a string and in an identifier.

@@ -252,8 +252,10 @@ class PlaceWriter final : public OutputSink {
   void value(Place& place, std::string_view s, bool integer) {
     Str js;
     ValueContext& v = cx_.value_context;
-    if (v.value == AttrKind::Script) {
+    if (v.value == AttrKind::Script || v.value == AttrKind::ScriptUrl) {
       refuse_js(js_escape(v.js, s, integer, cx_.mode.utf8, js));
+      // A javascript: URL is percent-decoded before it runs.
+      if (v.value == AttrKind::ScriptUrl) escape_js_percent(js);
       s = js;
     } else if (v.value == AttrKind::Html) {
       // A document of its own once the value is read: the value is text there.
@@ -366,10 +368,19 @@ void place_carry(ValueContext& v, Place from, Place to, unsigned char c) {
         // A quote that opens the value is none of its bytes.
         if (!to.is(PlaceKind::Unquoted)) return;
       }
-      if (v.value == AttrKind::Script)
+      if (v.value == AttrKind::Script || v.value == AttrKind::ScriptUrl) {
         v.js = js_next(v.js, c);
-      else if (v.value == AttrKind::Url || v.value == AttrKind::Srcset)
+      } else if (v.value == AttrKind::Url) {
         url_next(v.url, c, false);
+        // The author's own "javascript:": what follows is code.
+        if (c == ':' && v.url.at == UrlStart::At::Rest && !v.url.printed &&
+            v.url.scheme_text() == "javascript") {
+          v.value = AttrKind::ScriptUrl;
+          v.js = JsPlace();
+        }
+      } else if (v.value == AttrKind::Srcset) {
+        url_next(v.url, c, false);
+      }
       return;
     case PlaceKind::Script:
       v.js = js_next(v.js, c);

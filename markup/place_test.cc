@@ -214,6 +214,8 @@ TEST(PlaceCarry, TheAttributeOfAValue) {
       {R"( srcset="a.png 1x, )", AttrKind::Srcset},
       {R"( srcdoc=")", AttrKind::Html},
       {"\n  xlink:href=\"", AttrKind::Url},
+      {R"( href="javascript:)", AttrKind::ScriptUrl},
+      {R"( href=" JavaScript:f()", AttrKind::ScriptUrl},
   };
   for (const auto& c : cases) {
     ValueContext v;

@@ -480,10 +480,12 @@ class BodyReader {
     // In an event handler escaped for its JavaScript first; at the start
     // of a URL, its scheme checked.
     Str js;
-    if (value_.value == AttrKind::Script && place_in_tag(place_) && !place_between(place_)) {
+    if ((value_.value == AttrKind::Script || value_.value == AttrKind::ScriptUrl) &&
+        place_in_tag(place_) && !place_between(place_)) {
       JsPlace at = value_.js;
       if (const JsRefusal r = js_escape(at, v, false, cx_.mode.utf8, js); r != JsRefusal::None)
         place_refuse_js(cx_, r);
+      if (value_.value == AttrKind::ScriptUrl) escape_js_percent(js);
       v = js;
     } else if (value_.value == AttrKind::Html && place_in_tag(place_) && !place_between(place_)) {
       escape_html(v, js);

@@ -142,8 +142,8 @@ written. The author's own text is never checked.
 
 -- the author's own scheme is never checked, nor what follows it
    args -5 -a
-   file      |<a href="javascript:<\ echo "f()" >">a</a><a href="/go?to=<\ echo "javascript:x" >">b</a>
-   out       |<a href="javascript:f()">a</a><a href="/go?to=javascript:x">b</a>
+   file      |<a href="javascript:go('<\ echo "x" >')">a</a><a href="/go?to=<\ echo "javascript:x" >">b</a>
+   out       |<a href="javascript:go('x')">a</a><a href="/go?to=javascript:x">b</a>
    stderr    |Warning. No rule file loaded
 
 -- each candidate of a srcset starts a URL
@@ -206,6 +206,12 @@ written. The author's own text is never checked.
    args -5 -a
    file      |<iframe srcdoc="<p><\ echo "<script>alert(1)</script> & co" ></p>"></iframe>
    out       |<iframe srcdoc="<p>&amp;lt;script&amp;gt;alert(1)&amp;lt;/script&amp;gt; &amp;amp; co</p>"></iframe>
+   stderr    |Warning. No rule file loaded
+
+-- behind the author's own javascript: the value is escaped as in a script, '%' too, since the URL is percent-decoded before it runs
+   args -5 -a
+   file      |<\ var v = "');alert(1)//%27" ><a href="javascript:f('<\ v >')">x</a><a href="javascript:<\ v >">y</a>
+   out       |<a href="javascript:f('\x27);alert(1)//\x2527')">x</a><a href="javascript:&quot;\x27);alert(1)//\x2527&quot;">y</a>
    stderr    |Warning. No rule file loaded
 
 ### a value passed into a rule lands in its context there: a tag rule's URL attribute or event handler, a text rule's script
