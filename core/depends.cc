@@ -50,7 +50,12 @@ bool dep_is_arg_file(const DepRecord& r, std::size_t k) {
 // files only `with_args`.
 void dep_append_rule(std::string& text, const DepRecord& r, bool with_args) {
   std::string line = dep_escape(r.name);
-  for (const Str& o : r.also) line += " " + dep_escape(o);
+  // Two appends, not " " + ...: GCC 12 at -O3 takes the temporary's insert
+  // for an overlapping copy of 2^63 bytes (-Wrestrict, a false positive).
+  for (const Str& o : r.also) {
+    line += ' ';
+    line += dep_escape(o);
+  }
   line += ":";
   bool holds_one = false;
   for (std::size_t k = 0; k < r.prerequisites.size(); ++k) {
