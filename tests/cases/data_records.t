@@ -93,6 +93,21 @@ ef
 --- stderr
 Warning. No rule file loaded
 
+### a list of lines, sorted: one name that takes the rest
+--- file list.txt
+b|x
+a
+
+c d
+--- file l.txt
+<\ for rest l in "list.txt", "|", by l; echo "[" + l + "]"; end >
+--- args
+l.txt
+--- out l.txt.html
+[a][b|x][c d]
+--- stderr
+Warning. No rule file loaded
+
 ### one record, without a line end, and the names keep its values after the loop
 --- file one.txt esc noeol
 only:1
