@@ -396,7 +396,7 @@ void markdown_write(const Context& cx, std::string_view text) {
 }
 
 // inmd and inmdbody: the file read whole, its page header left out with
-// `body`, and converted.
+// `body` (or, as inhtml does, when a statement has read it), and converted.
 void include_markdown(Context& cx, bool body) {
   const Found found = include_resolve(cx, str_eval(cx, ";>"));
   fatal_if(&cx, !markdown_built(), "ryn was built without Markdown");
@@ -417,7 +417,8 @@ void include_markdown(Context& cx, bool body) {
   }
   info(&cx, "Including Markdown file '%s'", path);
   std::string_view text = held != nullptr ? std::string_view(*held) : std::string_view(bytes);
-  if (body) text.remove_prefix(page_header_length(text));
+  const std::size_t skip = body ? page_header_length(text) : include_body(cx, path);
+  text.remove_prefix(skip < text.size() ? skip : text.size());
   markdown_write(cx, text);
 }
 

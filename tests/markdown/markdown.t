@@ -130,6 +130,23 @@ date: 2027-01-03</p>
 --- stderr
 Warning. No rule file loaded
 
+### inmd of a file whose header a header statement read converts its body, as inhtml copies it
+--- file p.md
+title: Post
+
+*Body*
+--- file a.txt
+<\inmd "p.md"; header p. = "p.md", title; echo p.title><\inmd "p.md">
+--- args
+a.txt
+--- out a.txt.html
+<p>title: Post</p>
+<p><em>Body</em></p>
+Post<p><em>Body</em></p>
+
+--- stderr
+Warning. No rule file loaded
+
 ### mdecho converts a string, and the group goes on after it
 --- file a.txt
 <\var s = "*" + "x*"; mdecho s + " and `code`"; echo 1>
