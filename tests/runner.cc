@@ -71,6 +71,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -1200,7 +1201,8 @@ SeedRun seed_run(const std::string& binary, const ryn::fuzz::Input& in, const st
        {std::pair<const char*, int>{"r.ryn", 0}, {"a.txt", 1}, {"b.txt", 2}, {"sub/c.txt", 2}}) {
     std::FILE* f = std::fopen((dir / name).c_str(), "wb");
     const std::string_view part = in.parts[k];
-    const bool ok = f != nullptr && std::fwrite(part.data(), 1, part.size(), f) == part.size();
+    // An empty part may have no bytes behind it at all.
+    const bool ok = f != nullptr && (part.empty() || std::fwrite(part.data(), 1, part.size(), f) == part.size());
     if (f == nullptr || std::fclose(f) != 0 || !ok) {
       r.ended = "cannot write " + std::string(name);
       return r;
@@ -1222,6 +1224,21 @@ SeedRun seed_run(const std::string& binary, const ryn::fuzz::Input& in, const st
   std::string why;
   r.out = read_file(out_path, why).value_or("");
   r.err = read_file(err_path, why).value_or("");
+  if (sanitized) {
+    // The sanitizer's own lines (an allocation it refused, say) carry the
+    // process id: they are left out.
+    std::string kept;
+    for (std::size_t i = 0; i < r.err.size();) {
+      std::size_t end = r.err.find('\n', i);
+      end = end == std::string::npos ? r.err.size() : end + 1;
+      const std::string_view line(r.err.data() + i, end - i);
+      std::size_t k = 2;
+      while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) ++k;
+      if (!(line.starts_with("==") && k > 2 && line.substr(k).starts_with("=="))) kept.append(line);
+      i = end;
+    }
+    r.err.swap(kept);
+  }
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir, ec)) {
     if (!e.is_regular_file(ec)) continue;
     r.files.emplace_back(fs::relative(e.path(), dir, ec).string(), read_file(e.path().string(), why).value_or(""));

@@ -203,6 +203,18 @@ copied as it stands, as before.
              |a.txt:1:6. Error! Value printed between attributes is no list of attributes: byte 0x01 cannot stand in a tag
    status 1
 
+-- raw writes what it prints as it stands, in a value and between attributes
+   args -a
+   file      |<\ var t = '"b"' ><a title="<\ raw t >" <\ raw "<i>" >>x</a>
+   out       |<a title=""b"" <i>>x</a>
+   stderr    |Warning. No rule file loaded
+
+-- and in text under -E
+   args -E
+   file      |<\ var t = "<b>" ><\ t ><\ raw t >
+   out       |&lt;b&gt;<b>
+   stderr    |Warning. No rule file loaded
+
 -- a value behind '=' that prints nothing writes "" so that it cannot take what follows
    args -a
    file      |<a title=<\ echo "" > class="k" x=<\ echo "" >
