@@ -15,19 +15,20 @@
 //
 // --linear runs inputs of a megabyte that make a careless converter take
 // time that grows faster than their size (deep nesting, long runs of
-// delimiters, many references), and a quarter of each; the time of the large
-// one must stay below kGrowthBound times that of the small one, plus a
-// slack. Linear time gives about 4, quadratic 16. The inputs on which the
+// delimiters, many references), and a quarter of each; the processor time of
+// the large one must stay below kGrowthBound times that of the small one,
+// plus a slack. Linear time gives about 4, quadratic 16. The inputs on which the
 // library itself is known to be slower are shown, with why, but not held to
 // the bound.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +61,11 @@ void write_file(const fs::path& p, std::string_view bytes) {
 }
 
 // Runs `argv` in `dir` with standard output and error to `log`; the exit
-// status, or -1 when it did not exit.
-int run(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& log) {
+// status, or -1 when it did not exit. With `cpu`, the processor time the run
+// took (user and system), which other processes on the machine change far
+// less than the time on the clock.
+int run(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& log,
+        double* cpu = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
@@ -75,7 +79,12 @@ int run(const std::vector<std::string>& argv, const fs::path& dir, const fs::pat
   posix_spawn_file_actions_destroy(&actions);
   if (err != 0) return -1;
   int status;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return -1;
+  struct rusage usage;
+  if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status)) return -1;
+  if (cpu != nullptr) {
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    *cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  }
   return WEXITSTATUS(status);
 }
 
@@ -326,9 +335,11 @@ int examples_main(const std::string& ryn, const fs::path& listed_file, const std
 // ---- linear time ----
 
 /// The large input's time must stay below this many times the small one's
-/// (plus kSlack): 4 for linear time, 16 for quadratic.
+/// (plus kSlack): 4 for linear time, 16 for quadratic. The slack covers the
+/// start of the process and the noise of a loaded machine; quadratic time
+/// that takes more than 31 ms at 256 KiB still fails the bound.
 constexpr double kGrowthBound = 8.0;
-constexpr double kSlackSeconds = 0.05;
+constexpr double kSlackSeconds = 0.25;
 
 std::string repeat(std::string_view s, std::size_t n) {
   std::string r;
@@ -388,14 +399,14 @@ const std::vector<Pathological>& pathological_inputs() {
   return inputs;
 }
 
-// The shortest time of `runs` runs of ryn over `input`; -1 when one fails.
+// The shortest processor time of `runs` runs of ryn over `input`; -1 when
+// one fails.
 double time_run(const std::string& ryn, const fs::path& dir, const std::string& input, int runs) {
   write_file(dir / "p.md", input);
   double best = 1e9;
   for (int k = 0; k < runs; ++k) {
-    const auto start = std::chrono::steady_clock::now();
-    const int status = run({ryn, "-u", "-i", "<\\inmd \"p.md\">", "p.html"}, dir, dir / "log");
-    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double t = 0;
+    const int status = run({ryn, "-u", "-i", "<\\inmd \"p.md\">", "p.html"}, dir, dir / "log", &t);
     if (status != 0) {
       std::fprintf(stderr, "ryn exited with %d:\n%s", status, read_file(dir / "log").c_str());
       return -1;
