@@ -16,10 +16,10 @@ void append(Str& out, std::string_view s) {
   out.append(s);
 }
 
-// `\xHH` (JavaScript) for byte `c`.
+// `\u00HH` (JavaScript, and JSON too) for byte `c`.
 void append_js_hex(Str& out, unsigned char c) {
-  const char e[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-  append(out, std::string_view(e, 4));
+  const char e[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+  append(out, std::string_view(e, 6));
 }
 
 // `\HH ` (CSS) for byte `c`.
@@ -232,7 +232,7 @@ void escape_js_percent(Str& js) {
   Str out;
   for (const char c : js) {
     if (c == '%')
-      append(out, "\\x25");
+      append(out, "\\u0025");
     else
       append(out, std::string_view(&c, 1));
   }

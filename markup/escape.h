@@ -19,17 +19,18 @@ void escape_html(std::string_view v, Str& out);
 
 /// Appends `v` as the body of a JavaScript string literal of any quote, a
 /// template's text too: the same characters, and nothing that ends the
-/// literal or the script around it. Quotes, '`' and '<' are written `\xHH`,
+/// literal or the script around it. Quotes, '`' and '<' are written `\u00HH`
+/// (an escape JSON reads too, for a script of data),
 /// a backslash doubled, line ends and other control bytes as escapes; in a
 /// template (`templ`) '$' and '{' too, so that no `${` begins. Under
 /// `utf8`, U+2028 and U+2029 become `\u2028` and `\u2029`, and a byte that
-/// is no part of a well-formed sequence `\xHH` (the character its reference
+/// is no part of a well-formed sequence `\u00HH` (the character its reference
 /// would show); otherwise bytes 128-255 stay as they are, as in text.
 void escape_js_string(std::string_view v, bool templ, bool utf8, Str& out);
 
 /// Appends `v` as a part of a JavaScript regular expression that matches it
 /// as it stands: every ASCII byte but letters, digits, '_' and the blank
-/// as `\xHH`; bytes 128-255 as in escape_js_string.
+/// as `\u00HH`; bytes 128-255 as in escape_js_string.
 void escape_js_regex(std::string_view v, bool utf8, Str& out);
 
 /// Appends `v` as a JavaScript value where code stands: an integer
@@ -39,7 +40,7 @@ void escape_js_regex(std::string_view v, bool utf8, Str& out);
 void escape_js_value(std::string_view v, bool integer, bool utf8, Str& out);
 
 /// Rewrites each '%' of `js`, JavaScript written by the escapers above, as
-/// `\x25`: in a javascript: URL the browser percent-decodes the code before
+/// `\u0025`: in a javascript: URL the browser percent-decodes the code before
 /// it runs, and no '%' of them stands outside a literal or a comment.
 void escape_js_percent(Str& js);
 

@@ -38,17 +38,17 @@ struct JsString {
 
 TEST(Escape, JsStringBodyKeepsTheStringAndEndsNothing) {
   const JsString cases[] = {
-      {"\"; alert(1); //", false, false, "\\x22; alert(1); //"},
-      {"it's `x`", false, false, "it\\x27s \\x60x\\x60"},
-      {"a\\\"b", false, false, "a\\\\\\x22b"},
-      {"</script><!--<script>", false, false, "\\x3C/script>\\x3C!--\\x3Cscript>"},
+      {"\"; alert(1); //", false, false, "\\u0022; alert(1); //"},
+      {"it's `x`", false, false, "it\\u0027s \\u0060x\\u0060"},
+      {"a\\\"b", false, false, "a\\\\\\u0022b"},
+      {"</script><!--<script>", false, false, "\\u003C/script>\\u003C!--\\u003Cscript>"},
       {"l1\nl2\r\tx", false, false, "l1\\nl2\\r\\tx"},
-      {"${alert(1)} $5 {x}", true, false, "\\x24\\x7Balert(1)} \\x245 \\x7Bx}"},
+      {"${alert(1)} $5 {x}", true, false, "\\u0024\\u007Balert(1)} \\u00245 \\u007Bx}"},
       {"${x} $5", false, false, "${x} $5"},
       // U+2028 and U+2029 end a line in JavaScript; other UTF-8 stays.
       {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xc3\xa9", false, true, "a\\u2028b\\u2029c\xc3\xa9"},
       // A byte outside a sequence under -u is the character its reference shows.
-      {"\xe9t\xe9", false, true, "\\xE9t\\xE9"},
+      {"\xe9t\xe9", false, true, "\\u00E9t\\u00E9"},
       // Latin-1: the bytes are the page's characters.
       {"\xe9t\xe2\x80\xa8", false, false, "\xe9t\xe2\x80\xa8"},
   };
@@ -59,7 +59,7 @@ TEST(Escape, JsStringBodyKeepsTheStringAndEndsNothing) {
   }
   Str out;
   escape_js_string(std::string_view("a\0b\x1b\x7f", 5), false, false, out);
-  EXPECT_EQ(as_string(out), "a\\x00b\\x1B\\x7F");
+  EXPECT_EQ(as_string(out), "a\\u0000b\\u001B\\u007F");
 }
 
 TEST(Escape, JsValueInCodeIsANumberOrAString) {
@@ -70,7 +70,7 @@ TEST(Escape, JsValueInCodeIsANumberOrAString) {
       {"42", false, false, "\"42\""},
       {"1; alert(1)", false, false, "\"1; alert(1)\""},
       {"", false, false, "\"\""},
-      {"\"</script>", false, false, "\"\\x22\\x3C/script>\""},
+      {"\"</script>", false, false, "\"\\u0022\\u003C/script>\""},
   };
   for (const JsString& c : cases) {
     Str out;
@@ -82,7 +82,7 @@ TEST(Escape, JsValueInCodeIsANumberOrAString) {
 TEST(Escape, JsRegexMatchesTheValueAsItStands) {
   Str out;
   escape_js_regex("a.b/c*[d]\\ e\n", false, out);
-  EXPECT_EQ(as_string(out), "a\\x2Eb\\x2Fc\\x2A\\x5Bd\\x5D\\x5C e\\x0A");
+  EXPECT_EQ(as_string(out), "a\\u002Eb\\u002Fc\\u002A\\u005Bd\\u005D\\u005C e\\u000A");
 }
 
 TEST(Escape, CssEndsNoStringAndNoStyle) {
@@ -109,25 +109,25 @@ struct InScript {
 
 TEST(JsPlace, ValueIsEscapedForWhereTheScriptStands) {
   const InScript cases[] = {
-      {"var s = \"", "\"; alert(1); //", false, "\\x22; alert(1); //"},
-      {"var s = '", "'+alert(1)+'", false, "\\x27+alert(1)+\\x27"},
-      {"var s = `a ", "${alert(1)}`", false, "\\x24\\x7Balert(1)}\\x60"},
+      {"var s = \"", "\"; alert(1); //", false, "\\u0022; alert(1); //"},
+      {"var s = '", "'+alert(1)+'", false, "\\u0027+alert(1)+\\u0027"},
+      {"var s = `a ", "${alert(1)}`", false, "\\u0024\\u007Balert(1)}\\u0060"},
       {"var n = ", "1; alert(1)", false, "\"1; alert(1)\""},
       {"var n = ", "7", true, "7"},
       {"var n = 1 - ", "-7", true, " -7"},
       // The quote inside a string, a comment or a regular expression opens nothing.
-      {"var a = \"'\"; var s = \"", "x\"", false, "x\\x22"},
+      {"var a = \"'\"; var s = \"", "x\"", false, "x\\u0022"},
       {"var a = 1 / 2; var s = '", "x", false, "x"},
-      {"var r = /\"/; var s = '", "'", false, "\\x27"},
+      {"var r = /\"/; var s = '", "'", false, "\\u0027"},
       {"var r = /[/\"]/; var n = ", "1", true, "1"},
       {"x = a\n/ 2; // \"\ny = ", "v", false, "\"v\""},
       {"/* ' */ y = ", "v", false, "\"v\""},
-      {"return /", "a.b", false, "a\\x2Eb"},
-      {"var s = `${a + `b${c}`}` + \"", "\"", false, "\\x22"},
+      {"return /", "a.b", false, "a\\u002Eb"},
+      {"var s = `${a + `b${c}`}` + \"", "\"", false, "\\u0022"},
       {"var s = `${ {a: 1}.a + ", "x", false, "\"x\""},
       {"var s = `${ {a: 1} }", "x", false, "x"},
       {"var s = `x\\${", "x", false, "x"},
-      {"// ", "a </script> b", false, "a \\x3C/script> b"},
+      {"// ", "a </script> b", false, "a \\u003C/script> b"},
       {"// ", "a\nalert(1)", false, nullptr},
       {"/* ", "*/ alert(1) /*", false, nullptr},
       {"/* ", "a *", false, nullptr},

@@ -295,9 +295,13 @@ class PlaceWriter final : public OutputSink {
       } else {
         constexpr char kHex[] = "0123456789ABCDEF";
         const auto c = static_cast<unsigned char>(o[0]);
-        const char e[4] = {'\\', css ? kHex[c >> 4] : 'x', css ? kHex[c & 15] : kHex[c >> 4],
-                           css ? ' ' : kHex[c & 15]};
-        to_.write(std::string_view(e, 4));
+        if (css) {
+          const char e[4] = {'\\', kHex[c >> 4], kHex[c & 15], ' '};
+          to_.write(std::string_view(e, 4));
+        } else {
+          const char e[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+          to_.write(std::string_view(e, 6));
+        }
         o.erase(0, 1);
       }
     }

@@ -122,7 +122,7 @@ copied as it stands, as before.
 -- under -u a byte that is no part of a UTF-8 sequence becomes a reference, wherever a group prints it; in a script string an escape of the same character
    args -5 -a -u
    file esc  |<a title="<\\ echo "\xe9 \xc3\xa9" >">x</a><script>a = "<\\ echo "\xe9" >";</script>
-   out esc   |<a title="&eacute; \xc3\xa9">x</a><script>a = "\\xE9";</script>
+   out esc   |<a title="&eacute; \xc3\xa9">x</a><script>a = "\\u00E9";</script>
    stderr    |Warning. No rule file loaded
 
 -- without -u the bytes 128-255 a group prints are written as they are, as in text
@@ -237,16 +237,16 @@ copied as it stands, as before.
    out       |<script>const base = "https://x.org/", n = 3;</script>
    stderr    |Warning. No rule file loaded
 
--- in a script string, every '<' of a value becomes '\x3C', which JavaScript reads as the same
+-- in a script string, every '<' of a value becomes '\u003C', which JavaScript reads as the same
    args -a -5
    file      |<script>var s = "<\ echo "</script><b></b>" >";</script>
-   out       |<script>var s = "\x3C/script>\x3Cb>\x3C/b>";</script>
+   out       |<script>var s = "\u003C/script>\u003Cb>\u003C/b>";</script>
    stderr    |Warning. No rule file loaded
 
 -- a '<' and a '/' that a group and the text around it put together are kept apart
    args -a -5
    file      |<SCRIPT>a = "<\ echo "<" >/script>" + "<<\ echo "/x" >" + "<<\ echo "" >/y";</SCRIPT>
-   out       |<SCRIPT>a = "\x3C/script>" + "<\x2Fx" + "<\/y";</SCRIPT>
+   out       |<SCRIPT>a = "\u003C/script>" + "<\u002Fx" + "<\/y";</SCRIPT>
    stderr    |Warning. No rule file loaded
 
 -- a group's string holding the end tag does not end the script

@@ -8,13 +8,13 @@ written. The author's own text is never checked.
 -- in a string of either quote the quotes, backslash and '<' of a value are escapes, so it stays the same string
    args -5 -a
    file      |<\ var v = "\"'; alert(1); //\\</script>" ><script>a = "<\ v >"; b = '<\ v >';</script>
-   out       |<script>a = "\x22\x27; alert(1); //\\\x3C/script>"; b = '\x22\x27; alert(1); //\\\x3C/script>';</script>
+   out       |<script>a = "\u0022\u0027; alert(1); //\\\u003C/script>"; b = '\u0022\u0027; alert(1); //\\\u003C/script>';</script>
    stderr    |Warning. No rule file loaded
 
 -- in a template literal '`', '$' and '{' too, so that no ${ begins
    args -5 -a
    file      |<\ var v = "${alert(1)}`" ><script>a = `x<\ v >${1}`;</script>
-   out       |<script>a = `x\x24\x7Balert(1)}\x60${1}`;</script>
+   out       |<script>a = `x\u0024\u007Balert(1)}\u0060${1}`;</script>
    stderr    |Warning. No rule file loaded
 
 -- as code, an integer is a number and a string a string literal
@@ -34,15 +34,15 @@ written. The author's own text is never checked.
 -- in a regular expression a value matches itself
    args -5 -a
    file      |<script>var r = /^<\ echo "a.b*" >$/;</script>
-   out       |<script>var r = /^a\x2Eb\x2A$/;</script>
+   out       |<script>var r = /^a\u002Eb\u002A$/;</script>
    stderr    |Warning. No rule file loaded
 
 -- in a comment a value is written, '<' broken
    args -5 -a
    file      |<script>// <\ echo "a </script> b" >
              |/* <\ echo "c <!-- d" > */</script>
-   out       |<script>// a \x3C/script> b
-             |/* c \x3C!-- d */</script>
+   out       |<script>// a \u003C/script> b
+             |/* c \u003C!-- d */</script>
    stderr    |Warning. No rule file loaded
 
 -- a line end in a value inside a line comment is refused
@@ -73,25 +73,31 @@ written. The author's own text is never checked.
 -- a value behind the author's '<' cannot make an end tag with it
    args -5 -a
    file      |<script>a = "<<\ echo "/script>" >"; // <<\ echo "/script>" ></script>
-   out       |<script>a = "<\x2Fscript>"; // < /script></script>
+   out       |<script>a = "<\u002Fscript>"; // < /script></script>
    stderr    |Warning. No rule file loaded
 
 -- under -u the line ends U+2028 and U+2029 are escapes, and a byte outside UTF-8 the character its reference shows
    args -5 -a -u
    file esc  |<script>a = "<\\ echo "\xe2\x80\xa8\xe2\x80\xa9\xe9" >";</script>
-   out       |<script>a = "\u2028\u2029\xE9";</script>
+   out       |<script>a = "\u2028\u2029\u00E9";</script>
    stderr    |Warning. No rule file loaded
 
 -- in an event handler the value is escaped for its JavaScript, then for the attribute
    args -5 -a
    file      |<\ var v = "'); alert('1" ><a onclick="f('<\ v >')" onmouseover=f(<\ v >)>x</a>
-   out       |<a onclick="f('\x27); alert(\x271')" onmouseover=f(&quot;\x27);&#32;alert(\x271&quot;)>x</a>
+   out       |<a onclick="f('\u0027); alert(\u00271')" onmouseover=f(&quot;\u0027);&#32;alert(\u00271&quot;)>x</a>
    stderr    |Warning. No rule file loaded
 
 -- in a style, '<', quotes, backslash and line ends as CSS escapes
    args -5 -a
    file      |<style>p::after { content: "<\ echo "a</style>\"\\" >"; }</style>
    out       |<style>p::after { content: "a\3C /style>\22 \5C "; }</style>
+   stderr    |Warning. No rule file loaded
+
+-- the escapes are ones JSON reads too, so a script of data stays valid JSON
+   args -5 -a
+   file      |<\ var t = "Tom \"T\" </script>", n = 3 ><script type="application/ld+json">{"headline": "<\ t >", "n": <\ n >, "s": <\ t >}</script>
+   out       |<script type="application/ld+json">{"headline": "Tom \u0022T\u0022 \u003C/script>", "n": 3, "s": "Tom \u0022T\u0022 \u003C/script>"}</script>
    stderr    |Warning. No rule file loaded
 
 ### a value at the start of a URL attribute's value may not choose the URL's scheme; under -x a Latin-1 document's bytes 128-255 in attribute values are numeric references
@@ -211,7 +217,7 @@ written. The author's own text is never checked.
 -- behind the author's own javascript: the value is escaped as in a script, '%' too, since the URL is percent-decoded before it runs
    args -5 -a
    file      |<\ var v = "');alert(1)//%27" ><a href="javascript:f('<\ v >')">x</a><a href="javascript:<\ v >">y</a>
-   out       |<a href="javascript:f('\x27);alert(1)//\x2527')">x</a><a href="javascript:&quot;\x27);alert(1)//\x2527&quot;">y</a>
+   out       |<a href="javascript:f('\u0027);alert(1)//\u002527')">x</a><a href="javascript:&quot;\u0027);alert(1)//\u002527&quot;">y</a>
    stderr    |Warning. No rule file loaded
 
 ### a value passed into a rule lands in its context there: a tag rule's URL attribute or event handler, a text rule's script
@@ -230,8 +236,8 @@ written. The author's own text is never checked.
 r.ryn
 a.txt
 --- out a.txt.html noeol
-<a href="/ok">a</a><button onclick="f('\x27);alert(1)//')">b</button>
-<script>var s = "\x22;alert(1)//\x3C/script>";</script>
+<a href="/ok">a</a><button onclick="f('\u0027);alert(1)//')">b</button>
+<script>var s = "\u0022;alert(1)//\u003C/script>";</script>
 
 <a
 --- stderr
