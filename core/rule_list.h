@@ -104,6 +104,8 @@ class RuleList {
   const Vec<Rule>& oldest_first() const { return rules_; }
 
  private:
+  friend class RuleView;
+
   [[gnu::always_inline]] bool might_hold(std::string_view name) const {
     const std::size_t len = name.size() < 63 ? name.size() : 63;
     if (lengths_[len] == 0) return false;
@@ -127,34 +129,54 @@ class RuleList {
 /// first: a document most often calls the same rule many times in a row.
 class RuleView {
  public:
-  explicit RuleView(RuleList* list) : list_(list) {}
+  explicit RuleView(RuleList* list) : list_(list) { sync(); }
   RuleView(const RuleView&) = delete;
   RuleView& operator=(const RuleView&) = delete;
 
-  /// The rule called `name`, or nullptr (see RuleList::find).
-  const Rule* find(std::string_view name) const { return list_->find(name, last_found_); }
+  /// The rule called `name`, or nullptr (see RuleList::find). The filters
+  /// are the view's copy of the list's, so that a name no rule can have
+  /// costs the same two table loads as there.
+  const Rule* find(std::string_view name) const {
+    if (kFastPaths && !might_hold(name)) [[likely]]
+      return nullptr;
+    return list_->find_indexed(name, last_found_);
+  }
   bool empty() const { return list_->empty(); }
   const Vec<Rule>& oldest_first() const { return list_->oldest_first(); }
 
   /// Changes the list read: RuleList::insert and clear.
   void insert(Rule rule) {
-    last_found_ = nullptr;
     list_->insert(std::move(rule));
+    sync();
   }
   void clear() {
-    last_found_ = nullptr;
     list_->clear();
+    sync();
   }
-  /// Reads `list` from now on.
+  /// Reads `list` from now on; nobody changes it meanwhile.
   void read(RuleList* list) {
-    last_found_ = nullptr;
     list_ = list;
+    sync();
   }
 
  private:
+  [[gnu::always_inline]] bool might_hold(std::string_view name) const {
+    const std::size_t len = name.size() < 63 ? name.size() : 63;
+    if (lengths_[len] == 0) return false;
+    return name.empty() || first_bytes_[static_cast<unsigned char>(name[0])] != 0;
+  }
+  // After a change of the list or of the list read; the rule found last
+  // may have moved.
+  void sync() {
+    __builtin_memcpy(lengths_, list_->lengths_, sizeof lengths_);
+    __builtin_memcpy(first_bytes_, list_->first_bytes_, sizeof first_bytes_);
+    last_found_ = nullptr;
+  }
+
   RuleList* list_;
-  // Null after a change of the list.
   mutable const Rule* last_found_ = nullptr;
+  std::uint8_t lengths_[64];
+  std::uint8_t first_bytes_[256];
 };
 
 }  // namespace ryn
