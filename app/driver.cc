@@ -353,12 +353,9 @@ void Driver::end_job_document() {
 void Driver::output_ended() {
   const Depends& d = run_state.deps;
   if (!d.per_output || d.ended == nullptr) return;
-  if (job_ == nullptr) {
-    dep_write_output(cx, *d.ended);
-    return;
-  }
   dep_write_output(cx, *d.ended);
-  job_->deps_name = d.ended->name + ".d";
+  // A document of -j notes it, to remove it when a document before fails.
+  if (job_ != nullptr) job_->deps_name = d.ended->name + ".d";
 }
 
 // The tags left open, reported behind the last text processed.
