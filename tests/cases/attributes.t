@@ -267,10 +267,26 @@ copied as it stands, as before.
    out       |<script src="a&amp;b.js"></script>
    stderr    |Warning. No rule file loaded
 
--- without -5 script is no raw text: a group there writes what it prints
+-- without -5 no reader follows a script or a style: a string printed there is refused
    args -a
-   file      |<script>x = "<\ echo "</p>" >";</script>
-   out       |<script>x = "</p>";</script>
+   file      |<script>x = "<\ echo "</script><b>" >";</script>
+   out noeol |<script>x = "
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:38. Error! Value printed in 'script' is refused: only -5 markup reads its content as a script
+   status 1
+
+-- the same inside an element inside a style, and under -x
+   args -x -a
+   file      |<style><b><\ echo "a" ></b></style>
+   out noeol |<style><b>
+   stderr    |Warning. No rule file loaded
+             |a.txt:1:24. Error! Value printed in 'style' is refused: only -5 markup reads its content as a style sheet
+   status 1
+
+-- without -5 an integer or what raw prints is written in a script as it stands
+   args -a
+   file      |<script>n = <\ echo 2 + 3 >; <\ raw "f();" ></script><p><\ echo "<x>" ></p>
+   out       |<script>n = 5; f();</script><p><x></p>
    stderr    |Warning. No rule file loaded
 
 ### conditionals and loops inside a tag or a raw text
