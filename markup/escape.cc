@@ -49,6 +49,25 @@ bool js_line_separator(std::string_view v, std::size_t i) {
          (static_cast<unsigned char>(v[i + 2]) == 0xA8 || static_cast<unsigned char>(v[i + 2]) == 0xA9);
 }
 
+// The byte 128-255 at v[i] in a JavaScript string or regular expression:
+// U+2028 or U+2029 written escaped (the bytes before it from `from` first),
+// or a run that goes out as it stands passed over; `i` and `from` moved on.
+// False for one byte that the caller escapes.
+bool js_high(std::string_view v, std::size_t& i, std::size_t& from, bool utf8, Str& out) {
+  if (utf8 && js_line_separator(v, i)) {
+    append(out, v.substr(from, i - from));
+    append(out, static_cast<unsigned char>(v[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029");
+    i += 2;
+    from = i + 1;
+    return true;
+  }
+  if (const std::size_t k = high_run(v, i, utf8)) {
+    i += k - 1;
+    return true;
+  }
+  return false;
+}
+
 bool is_ident(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '$' || c >= 0x80;
@@ -165,19 +184,7 @@ void escape_js_string(std::string_view v, bool templ, bool utf8, Str& out) {
         break;
       default:
         if (c >= 0x20 && c != 0x7F && c < 0x80) continue;
-        if (c >= 0x80) {
-          if (utf8 && js_line_separator(v, i)) {
-            append(out, v.substr(from, i - from));
-            append(out, static_cast<unsigned char>(v[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029");
-            i += 2;
-            from = i + 1;
-            continue;
-          }
-          if (const std::size_t k = high_run(v, i, utf8)) {
-            i += k - 1;
-            continue;
-          }
-        }
+        if (c >= 0x80 && js_high(v, i, from, utf8, out)) continue;
         break;
     }
     append(out, v.substr(from, i - from));
@@ -197,19 +204,7 @@ void escape_js_regex(std::string_view v, bool utf8, Str& out) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
         c == ' ')
       continue;
-    if (c >= 0x80) {
-      if (utf8 && js_line_separator(v, i)) {
-        append(out, v.substr(from, i - from));
-        append(out, static_cast<unsigned char>(v[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029");
-        i += 2;
-        from = i + 1;
-        continue;
-      }
-      if (const std::size_t k = high_run(v, i, utf8)) {
-        i += k - 1;
-        continue;
-      }
-    }
+    if (c >= 0x80 && js_high(v, i, from, utf8, out)) continue;
     append(out, v.substr(from, i - from));
     append_js_hex(out, c);
     from = i + 1;
@@ -244,8 +239,8 @@ void escape_css(std::string_view v, bool utf8, Str& out) {
   for (std::size_t i = 0; i < v.size(); ++i) {
     const auto c = static_cast<unsigned char>(v[i]);
     if (c >= 0x80) {
-      if (high_run(v, i, utf8) != 0) {
-        i += high_run(v, i, utf8) - 1;
+      if (const std::size_t k = high_run(v, i, utf8)) {
+        i += k - 1;
         continue;
       }
     } else if (c >= 0x20 && c != 0x7F && c != '<' && c != '"' && c != '\'' && c != '\\') {
