@@ -88,6 +88,12 @@ inline std::string_view utf8_reference(unsigned char c) {
   return std::string_view(kStrayReferences.text[c - 128], kStrayReferences.size[c - 128]);
 }
 
+/// The numeric reference for the byte `c` (128 to 255) of a Latin-1
+/// document, as XML takes it (`&#233;`).
+inline std::string_view latin1_numeric_reference(unsigned char c) {
+  return std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]);
+}
+
 /// utf8_reference by number alone, as XML, which names none, takes it
 /// (`&#233;`, `&#8364;`).
 inline std::string_view utf8_numeric_reference(unsigned char c) {

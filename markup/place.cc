@@ -11,6 +11,7 @@
 #include "markup/escape.h"
 #include "markup/names.h"
 #include "markup/pass.h"
+#include "markup/print.h"
 #include "markup/skip.h"
 
 namespace ryn {
@@ -235,15 +236,7 @@ class PlaceWriter final : public OutputSink {
   // bytes 128-255 as numeric references, as in text.
   void tag_bytes(std::string_view s) {
     if (!(cx_.mode.xml && !cx_.mode.utf8)) return to_.write(s);
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      const auto c = static_cast<unsigned char>(s[k]);
-      if (c < 0x80) continue;
-      to_.write(s.substr(from, k - from));
-      to_.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
-      from = k + 1;
-    }
-    to_.write(s.substr(from));
+    markup_write_numeric(to_, s);
   }
 
   // A value in an attribute value: in an event handler escaped for its
@@ -271,7 +264,7 @@ class PlaceWriter final : public OutputSink {
       const auto c = static_cast<unsigned char>(s[k]);
       std::string_view ref = place_reference(place, c);
       if (ref.empty() && c >= 0x80 && latin1_xml)
-        ref = std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]);
+        ref = latin1_numeric_reference(c);
       if (ref.empty()) continue;
       to_.write(s.substr(from, k - from));
       to_.write(ref);

@@ -52,18 +52,19 @@ void markup_print_checked(Context& cx, std::string_view value, bool integer) {
     value = escaped;
   }
   if (!cx.mode.xml || cx.mode.utf8) return cx.out->write(value);
-  // A Latin-1 document: its bytes 128-255 go out as text's do, so that the
-  // XML written is ASCII.
-  Output& out = *cx.out;
+  markup_write_numeric(*cx.out, value);
+}
+
+void markup_write_numeric(Output& out, std::string_view s) {
   std::size_t from = 0;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) continue;
-    out.write(value.substr(from, i - from));
-    out.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
+    out.write(s.substr(from, i - from));
+    out.write(latin1_numeric_reference(c));
     from = i + 1;
   }
-  out.write(value.substr(from));
+  out.write(s.substr(from));
 }
 
 }  // namespace ryn

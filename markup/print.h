@@ -19,6 +19,10 @@ void markup_print(Context& cx, std::string_view value, bool integer);
 /// markup_print under -x, -E or -a.
 void markup_print_checked(Context& cx, std::string_view value, bool integer);
 
+/// Writes `s` to `out` with its bytes 128-255 as numeric references, as the
+/// text of a Latin-1 document goes out under -x, so that the XML is ASCII.
+void markup_write_numeric(Output& out, std::string_view s);
+
 inline void markup_print(Context& cx, std::string_view value, bool integer) {
   if (cx.mode.xml | cx.mode.escape_text | cx.mode.attributes) [[unlikely]]
     return markup_print_checked(cx, value, integer);

@@ -226,10 +226,6 @@ bool tag_value_refs(const Context& cx, Place from) {
 // Whether `p` is in an attribute value.
 bool tag_in_value(Place p) { return place_quoted(p) || p.is(PlaceKind::Unquoted); }
 
-void tag_write_ref(Output& out, unsigned char c) {
-  out.write(std::string_view(kNumericReferences.text[c - 128], kNumericReferences.size[c - 128]));
-}
-
 // Writes `s`, bytes of a start tag read from `place` (tag_value_refs on),
 // with the bytes 128-255 of its values as numeric references.
 [[gnu::noinline]] void tag_write_xml(Output& out, std::string_view s, Place place,
@@ -241,7 +237,7 @@ void tag_write_ref(Output& out, unsigned char c) {
     place = place_step(place, c, k > 0 ? static_cast<unsigned char>(s[k - 1]) : 0, reading);
     if (c < 0x80 || !tag_in_value(at) || !tag_in_value(place)) continue;
     out.write(s.substr(from, k - from));
-    tag_write_ref(out, c);
+    out.write(latin1_numeric_reference(c));
     from = k + 1;
   }
   out.write(s.substr(from));
@@ -301,7 +297,7 @@ int tag_copy_groups(Context& cx, Place from) {
       }
       if (c >= 0x80 && refs && tag_in_value(cx.place)) [[unlikely]] {
         out.write(std::string_view(p + i, j - i));
-        tag_write_ref(out, c);
+        out.write(latin1_numeric_reference(c));
         i = j + 1;
       }
       if (cx.place.is(PlaceKind::Text)) {
