@@ -1145,17 +1145,26 @@ std::string utf8_seed(const std::string& data, const std::string& binary, const 
   return report;
 }
 
-/// --utf8-seeds: the property over every input in `folder`.
-int utf8_seeds(const std::string& binary, const fs::path& folder, const fs::path& root, bool sanitized) {
+/// The regular files in `folder`, sorted; none, the fault said, when there
+/// are none or the folder cannot be read.
+std::vector<fs::path> seed_inputs(const fs::path& folder) {
   std::error_code ec;
   std::vector<fs::path> inputs;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
     if (e.is_regular_file()) inputs.push_back(e.path());
   if (ec || inputs.empty()) {
     say("ryn_cases: no inputs in " + folder.string() + "\n");
-    return 1;
+    return {};
   }
   std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
+
+/// --utf8-seeds: the property over every input in `folder`.
+int utf8_seeds(const std::string& binary, const fs::path& folder, const fs::path& root, bool sanitized) {
+  const std::vector<fs::path> inputs = seed_inputs(folder);
+  if (inputs.empty()) return 1;
+  std::error_code ec;
   int passed = 0, failed = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     std::string why;
@@ -1294,15 +1303,9 @@ std::string compare_seed(const std::string& data, const std::string& fast, const
 /// --compare-seeds: every input in `folder`, run by both builds.
 int compare_seeds(const std::string& fast, const std::string& general, const fs::path& folder,
                   const fs::path& root, bool sanitized) {
+  const std::vector<fs::path> inputs = seed_inputs(folder);
+  if (inputs.empty()) return 1;
   std::error_code ec;
-  std::vector<fs::path> inputs;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
-    if (e.is_regular_file()) inputs.push_back(e.path());
-  if (ec || inputs.empty()) {
-    say("ryn_cases: no inputs in " + folder.string() + "\n");
-    return 1;
-  }
-  std::sort(inputs.begin(), inputs.end());
   int passed = 0, failed = 0;
   for (const fs::path& input : inputs) {
     std::string why;
