@@ -101,8 +101,6 @@ constexpr auto kOptions = std::to_array<Option>({
 
 const std::string_view kUsage = "Usage:\t ryn [option] file1 [... [option] filen]\n";
 
-std::span<const Option> option_table() { return kOptions; }
-
 const Option* option_find(std::string_view arg) {
   const auto it = std::find_if(kOptions.begin(), kOptions.end(),
                                [arg](const Option& o) { return o.name == arg; });

@@ -30,9 +30,6 @@ struct Option {
 /// What the usage error and --help print first.
 extern const std::string_view kUsage;
 
-/// Every option, in the order of --help.
-std::span<const Option> option_table();
-
 /// The row of `arg`; null when it is no option (a source file).
 const Option* option_find(std::string_view arg);
 

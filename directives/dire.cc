@@ -195,8 +195,6 @@ constexpr auto dire_names = [] {
 
 }  // namespace
 
-std::span<const Statement> statement_table() { return kStatements; }
-
 const Statement* statement_find(std::string_view keyword) {
   // The length and the first byte rule out all but one at once.
   for (const Statement& k : kStatements)

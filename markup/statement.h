@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "core/context.h"
@@ -34,9 +33,6 @@ struct Statement {
   /// The kind of section it opens, for SectionEffect::Opens.
   SectionKind opens = SectionKind::If;
 };
-
-/// Every statement, in the order the note on a misspelt keyword weighs them.
-std::span<const Statement> statement_table();
 
 /// The statement that `keyword` begins; null for none.
 const Statement* statement_find(std::string_view keyword);
