@@ -11,7 +11,8 @@ namespace ryn {
 
 /// Writes `value`, printed by a statement (`integer`: a value of integer
 /// type), to the output of `cx`. Under -x a byte that XML does not allow is
-/// the fatal "Byte 0x%02x is not allowed in XML". In text it goes out as it
+/// the fatal "Byte 0x%02x is not allowed in XML" (under -u, U+FFFE and
+/// U+FFFF "Character U+FFFE is not allowed in XML"). In text it goes out as it
 /// stands, or under -E (in HTML and XML mode) escaped as `esc` escapes it;
 /// inside a tag or raw text the writer of that place escapes it.
 void markup_print(Context& cx, std::string_view value, bool integer);
