@@ -52,8 +52,8 @@ bool js_line_separator(std::string_view v, std::size_t i) {
 // The byte 128-255 at v[i] in a JavaScript string or regular expression:
 // U+2028 or U+2029 written escaped (the bytes before it from `from` first),
 // or a run that goes out as it stands passed over; `i` and `from` moved on.
-// False for one byte that the caller escapes.
-bool js_high(std::string_view v, std::size_t& i, std::size_t& from, bool utf8, Str& out) {
+// False for one byte that the caller escapes. Inlined: it runs per byte.
+[[gnu::always_inline]] inline bool js_high(std::string_view v, std::size_t& i, std::size_t& from, bool utf8, Str& out) {
   if (utf8 && js_line_separator(v, i)) {
     append(out, v.substr(from, i - from));
     append(out, static_cast<unsigned char>(v[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029");
