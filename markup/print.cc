@@ -2,7 +2,6 @@
 #include "markup/print.h"
 
 #include "base/output.h"
-#include "base/utf8.h"
 #include "core/diag.h"
 #include "markup/escape.h"
 #include "markup/names.h"
@@ -53,18 +52,6 @@ void markup_print_checked(Context& cx, std::string_view value, bool integer) {
   }
   if (!cx.mode.xml || cx.mode.utf8) return cx.out->write(value);
   markup_write_numeric(*cx.out, value);
-}
-
-void markup_write_numeric(Output& out, std::string_view s) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) continue;
-    out.write(s.substr(from, i - from));
-    out.write(latin1_numeric_reference(c));
-    from = i + 1;
-  }
-  out.write(s.substr(from));
 }
 
 }  // namespace ryn

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/output.h"
+#include "base/utf8.h"
 #include "core/context.h"
 
 namespace ryn {
@@ -22,7 +23,17 @@ void markup_print_checked(Context& cx, std::string_view value, bool integer);
 
 /// Writes `s` to `out` with its bytes 128-255 as numeric references, as the
 /// text of a Latin-1 document goes out under -x, so that the XML is ASCII.
-void markup_write_numeric(Output& out, std::string_view s);
+inline void markup_write_numeric(Output& out, std::string_view s) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) continue;
+    out.write(s.substr(from, i - from));
+    out.write(latin1_numeric_reference(c));
+    from = i + 1;
+  }
+  out.write(s.substr(from));
+}
 
 inline void markup_print(Context& cx, std::string_view value, bool integer) {
   if (cx.mode.xml | cx.mode.escape_text | cx.mode.attributes) [[unlikely]]
