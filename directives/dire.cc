@@ -442,7 +442,10 @@ void dire_split(Context& cx) {
   constexpr std::size_t kNone = Str::npos;
   std::size_t from = 0;  // where the rest begins; kNone once it is given out
   do {
-    token_expect(TK_NAME, cx);
+    // The document ends behind a ',': the group's reader reports the '>' it
+    // lacks (the token text still holds the ',', which must not read as one
+    // more round).
+    if (token_expect(TK_NAME, cx) == TK_END) return;
     Variable var;
     var.name = token_text(cx);
     var.type = VarType::String;

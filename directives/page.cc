@@ -85,7 +85,8 @@ void dire_header(Context& cx) {
   const Vec<HeaderField> fields = data_header(cx, path, bytes);
   for (const HeaderField& f : fields) let_string(cx, data_key_name(prefix, f.key), Str(f.value));
   while (token_first(cx) == ',') {
-    token_expect(TK_NAME, cx);
+    // The document ends behind a ',': the group's reader reports the '>'.
+    if (token_expect(TK_NAME, cx) == TK_END) return;
     const Str key = token_text(cx);
     bool given = false;
     for (const HeaderField& f : fields) given = given || data_key_name(prefix, f.key) == prefix + key;

@@ -20,6 +20,24 @@ echo, inc and dec, var, and the messages of the statements.
    stderr     |Warning. No rule file loaded
               |a.txt:2:1. Error! Name expected instead of ';'
    status 1
+-- a list of names that the end of the text cuts behind its ','
+   file noeol |<\split "abc", "|",
+   out noeol  |
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! '>' expected instead of ','
+   status 1
+-- the same behind a name of the list
+   file noeol |<\split "abc", "|", a,
+   out noeol  |
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! '>' expected instead of ','
+   status 1
+-- the same in the keys of a header
+   file noeol |<\header p. = "a.txt",
+   out noeol  |
+   stderr     |Warning. No rule file loaded
+              |a.txt:2:1. Error! '>' expected instead of ','
+   status 1
 
 ### a group runs over several lines with comments where statements begin
 --- file a.txt
