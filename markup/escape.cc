@@ -169,10 +169,13 @@ void escape_js_string(std::string_view v, bool templ, bool utf8, Str& out) {
     const auto c = static_cast<unsigned char>(v[i]);
     std::string_view e;
     switch (c) {
-      case '\\': e = "\\\\"; break;
       case '\n': e = "\\n"; break;
       case '\r': e = "\\r"; break;
       case '\t': e = "\\t"; break;
+      // A backslash as \u005C, not doubled: a value printed in a group
+      // inside a string inside another is escaped once per level, and each
+      // level then adds bytes instead of doubling them.
+      case '\\':
       case '"':
       case '\'':
       case '`':

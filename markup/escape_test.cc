@@ -40,7 +40,7 @@ TEST(Escape, JsStringBodyKeepsTheStringAndEndsNothing) {
   const JsString cases[] = {
       {"\"; alert(1); //", false, false, "\\u0022; alert(1); //"},
       {"it's `x`", false, false, "it\\u0027s \\u0060x\\u0060"},
-      {"a\\\"b", false, false, "a\\\\\\u0022b"},
+      {"a\\\"b", false, false, "a\\u005C\\u0022b"},
       {"</script><!--<script>", false, false, "\\u003C/script>\\u003C!--\\u003Cscript>"},
       {"l1\nl2\r\tx", false, false, "l1\\nl2\\r\\tx"},
       {"${alert(1)} $5 {x}", true, false, "\\u0024\\u007Balert(1)} \\u00245 \\u007Bx}"},

@@ -8,7 +8,7 @@ written. The author's own text is never checked.
 -- in a string of either quote the quotes, backslash and '<' of a value are escapes, so it stays the same string
    args -5 -a
    file      |<\ var v = "\"'; alert(1); //\\</script>" ><script>a = "<\ v >"; b = '<\ v >';</script>
-   out       |<script>a = "\u0022\u0027; alert(1); //\\\u003C/script>"; b = '\u0022\u0027; alert(1); //\\\u003C/script>';</script>
+   out       |<script>a = "\u0022\u0027; alert(1); //\u005C\u003C/script>"; b = '\u0022\u0027; alert(1); //\u005C\u003C/script>';</script>
    stderr    |Warning. No rule file loaded
 
 -- in a template literal '`', '$' and '{' too, so that no ${ begins
@@ -243,3 +243,17 @@ a.txt
 --- stderr
 a.txt:3:5. Error! Unsafe URL scheme 'javascript' in attribute 'href'
 --- status 1
+
+### a script's string that takes a document whose own script string takes a backslash: each level adds to the escape, none doubles it
+--- file a.txt
+<script>s = "<\ inryn "b.txt" >";</script>
+--- file b.txt
+<script>t = "<\ echo "\\" >";</script>
+--- args
+-5
+-a
+a.txt
+--- out a.txt.html
+<script>s = "\u003Cscript>t = \u0022\u005Cu005C\u0022;\u003C/script>\n";</script>
+--- stderr
+Warning. No rule file loaded
